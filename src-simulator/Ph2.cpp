@@ -1,0 +1,201 @@
+// PhaseTwo: builds the per-component, per-key and per-wire tables from PhaseOne's
+// lists (listsToArrays) and owns them until teardown, when it releases them all.
+#include "Ph2.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "Ph1.h"
+#include "Sim.h"
+
+PhaseTwo::PhaseTwo()
+    : numberOfSignals(0), numberOfComponents(0), numberOfSwitches(0), maxGraphicDisplayLevel(1),
+      logicEvaluate(nullptr), secondaryEvaluate(nullptr), drawDynamic(nullptr),
+      xEventTriggered(nullptr), heapQueueEventTriggered(nullptr), iconArrays(nullptr),
+      state(nullptr), tile(nullptr), outputOverloadable(nullptr), selfActivating(nullptr),
+      graphicLevel(nullptr), rcpos(nullptr), decal(nullptr), numberOfDataInputs(nullptr),
+      dataInputs(nullptr), numberOfControlInputs(nullptr), controlInputs(nullptr),
+      numberOfOutputs(nullptr), outputs(nullptr), numberOfPointerParameters(nullptr),
+      pointerParameters(nullptr), numberOfNameParameters(nullptr), nameParameters(nullptr),
+      numberOfIntegerParameters(nullptr), integerParameters(nullptr),
+      numberOfByteParameters(nullptr), byteParameters(nullptr),
+      numberOfInternal32BitVariables(nullptr), internal32BitVariables(nullptr),
+      numberOfInternal16BitVariables(nullptr), internal16BitVariables(nullptr),
+      numberOfInternal8BitVariables(nullptr), internal8BitVariables(nullptr),
+      activationsFromWindow(nullptr), signalInitializations(nullptr), signalNames(nullptr),
+      constSignals(nullptr)
+{
+}
+
+// Private state of count words, uninitialised (the component clears it itself),
+// null when count is 0 or less.
+template <class T>
+static T* privateState(int count)
+{
+    return count > 0 ? new T[count] : nullptr;
+}
+
+void PhaseTwo::allocateComponentTables()
+{
+    const int n = numberOfComponents;
+    tile = new ScreenTile[n];
+    logicEvaluate = new functionPointer[n];
+    secondaryEvaluate = new SecondaryEvaluatePointer[n];
+    drawDynamic = new functionPointer[n];
+    xEventTriggered = new functionPointer[n];
+    heapQueueEventTriggered = new functionPointer[n];
+    iconArrays = new const int*[n];
+    state = new int[n];
+    outputOverloadable = new int[n];
+    selfActivating = new int[n];
+    graphicLevel = new int[n];
+    rcpos = new char*[n];
+    decal = new char*[n];
+    numberOfDataInputs = new int[n];
+    dataInputs = new int*[n];
+    numberOfControlInputs = new int[n];
+    controlInputs = new int*[n];
+    numberOfOutputs = new int[n];
+    outputs = new int*[n];
+    // Slots kept for pointer and name parameters: nothing registers any.
+    numberOfPointerParameters = new int[n]();
+    pointerParameters = new void**[n]();
+    numberOfNameParameters = new int[n]();
+    nameParameters = new char**[n]();
+    numberOfIntegerParameters = new int[n];
+    integerParameters = new int*[n];
+    numberOfByteParameters = new int[n];
+    byteParameters = new unsigned char*[n];
+    numberOfInternal32BitVariables = new int[n];
+    internal32BitVariables = new unsigned int*[n];
+    numberOfInternal16BitVariables = new int[n];
+    internal16BitVariables = new unsigned short*[n];
+    numberOfInternal8BitVariables = new int[n];
+    internal8BitVariables = new unsigned char*[n];
+}
+
+void PhaseTwo::copyComponent(int c, const ComponentNode& node)
+{
+    logicEvaluate[c] = node.logicEvaluate;
+    secondaryEvaluate[c] = node.secondaryEvaluate;
+    drawDynamic[c] = node.drawDynamic;
+    xEventTriggered[c] = node.xEventTriggered;
+    heapQueueEventTriggered[c] = node.heapQueueEventTriggered;
+    iconArrays[c] = node.iconArray;
+    state[c] = 0;
+    outputOverloadable[c] = node.outputOverloadable;
+    selfActivating[c] = node.selfActivating;
+    graphicLevel[c] = node.graphicLevel;
+    if (graphicLevel[c] > maxGraphicDisplayLevel) maxGraphicDisplayLevel = graphicLevel[c];
+    rcpos[c] = strdup(node.graphicPosition);
+    decal[c] = strdup(node.decal);
+    numberOfDataInputs[c] = node.numberOfDataInputs;
+    dataInputs[c] = copyOfArray(node.dataInputs, node.numberOfDataInputs);
+    numberOfControlInputs[c] = node.numberOfControlInputs;
+    controlInputs[c] = copyOfArray(node.controlInputs, node.numberOfControlInputs);
+    numberOfOutputs[c] = node.numberOfOutputs;
+    outputs[c] = copyOfArray(node.outputs, node.numberOfOutputs);
+    numberOfIntegerParameters[c] = node.numberOfIntegerParameters;
+    integerParameters[c] = copyOfArray(node.integerParameters, node.numberOfIntegerParameters);
+    numberOfByteParameters[c] = node.numberOfByteParameters;
+    byteParameters[c] = copyOfArray(node.byteParameters, node.numberOfByteParameters);
+    numberOfInternal32BitVariables[c] = node.numberOfInternal32BitVariables;
+    internal32BitVariables[c] = privateState<unsigned int>(node.numberOfInternal32BitVariables);
+    numberOfInternal16BitVariables[c] = node.numberOfInternal16BitVariables;
+    internal16BitVariables[c] = privateState<unsigned short>(node.numberOfInternal16BitVariables);
+    numberOfInternal8BitVariables[c] = node.numberOfInternal8BitVariables;
+    internal8BitVariables[c] = privateState<unsigned char>(node.numberOfInternal8BitVariables);
+}
+
+void PhaseTwo::listsToArrays()
+{
+    numberOfComponents = phaseOne->componentList.numberOfComponents;
+    numberOfSignals = phaseOne->signalList.numberOfSignals;
+    numberOfSwitches = phaseOne->switchList.numberOfSwitches;
+    allocateComponentTables();
+    activationsFromWindow = new int[numberOfSwitches][3];
+    signalInitializations = new SignalValue[numberOfSignals];
+    signalNames = new char*[numberOfSignals];
+    constSignals = new int[numberOfSignals]();
+
+    int c = 0;
+    for (const ComponentNode* node = phaseOne->componentList.start; node; node = node->ptr)
+        copyComponent(c++, *node);
+
+    for (int s = 0; s < numberOfSignals; s++) {
+        signalInitializations[s] = UNINITIALIZED;
+        signalNames[s] = nullptr;
+    }
+    for (const SignalNode* node = phaseOne->signalList.start; node; node = node->ptr) {
+        const int s = node->signalSerialNumber;
+        signalInitializations[s] = node->value;
+        constSignals[s] = node->constSignal;
+        signalNames[s] = strdup(node->name);
+    }
+
+    int j = 0;
+    for (const SwitchNode* node = phaseOne->switchList.start; node; node = node->ptr, j++) {
+        activationsFromWindow[j][0] = node->keyChar;
+        activationsFromWindow[j][1] = node->componentNumber;
+        activationsFromWindow[j][2] = node->signalSerialNumber;
+    }
+}
+
+void PhaseTwo::releaseComponent(int c)
+{
+    std::free(rcpos[c]);
+    std::free(decal[c]);
+    delete[] dataInputs[c];
+    delete[] controlInputs[c];
+    delete[] outputs[c];
+    delete[] integerParameters[c];
+    delete[] byteParameters[c];
+    delete[] internal32BitVariables[c];
+    delete[] internal16BitVariables[c];
+    delete[] internal8BitVariables[c];
+}
+
+PhaseTwo::~PhaseTwo()
+{
+    if (tile)
+        for (int c = 0; c < numberOfComponents; c++) releaseComponent(c);
+    if (signalNames)
+        for (int s = 0; s < numberOfSignals; s++) std::free(signalNames[s]);
+    delete[] tile;
+    delete[] logicEvaluate;
+    delete[] secondaryEvaluate;
+    delete[] drawDynamic;
+    delete[] xEventTriggered;
+    delete[] heapQueueEventTriggered;
+    delete[] iconArrays;
+    delete[] state;
+    delete[] outputOverloadable;
+    delete[] selfActivating;
+    delete[] graphicLevel;
+    delete[] rcpos;
+    delete[] decal;
+    delete[] numberOfDataInputs;
+    delete[] dataInputs;
+    delete[] numberOfControlInputs;
+    delete[] controlInputs;
+    delete[] numberOfOutputs;
+    delete[] outputs;
+    delete[] numberOfPointerParameters;
+    delete[] pointerParameters;
+    delete[] numberOfNameParameters;
+    delete[] nameParameters;
+    delete[] numberOfIntegerParameters;
+    delete[] integerParameters;
+    delete[] numberOfByteParameters;
+    delete[] byteParameters;
+    delete[] numberOfInternal32BitVariables;
+    delete[] internal32BitVariables;
+    delete[] numberOfInternal16BitVariables;
+    delete[] internal16BitVariables;
+    delete[] numberOfInternal8BitVariables;
+    delete[] internal8BitVariables;
+    delete[] activationsFromWindow;
+    delete[] signalInitializations;
+    delete[] signalNames;
+    delete[] constSignals;
+}

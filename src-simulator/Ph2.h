@@ -1,0 +1,75 @@
+// PhaseTwo: the tables built once from PhaseOne's lists, indexed by component index
+// (c), key binding (j) and wire serial number (s). Everything a component owns is at
+// position c of the per-component arrays; each numberOf... array counts the one above.
+#ifndef QUORIL_PH2_H
+#define QUORIL_PH2_H
+
+#include "Signal.h"
+#include "addStCmp.h"
+#include "ScrnTile.h"
+
+struct ComponentNode;
+
+class PhaseTwo {
+public:
+    int numberOfSignals;
+    int numberOfComponents;
+    int numberOfSwitches;
+    int maxGraphicDisplayLevel;  // deepest level of any component, at least 1
+
+    // Per component c.
+    functionPointer* logicEvaluate;
+    SecondaryEvaluatePointer* secondaryEvaluate;
+    functionPointer* drawDynamic;
+    functionPointer* xEventTriggered;
+    functionPointer* heapQueueEventTriggered;
+    const int** iconArrays;
+    int* state;                  // mode word, 0 after every run (re)start
+    ScreenTile* tile;
+    int* outputOverloadable;
+    int* selfActivating;
+    int* graphicLevel;
+    char** rcpos;                // position string
+    char** decal;                // label
+    int* numberOfDataInputs;
+    int** dataInputs;
+    int* numberOfControlInputs;
+    int** controlInputs;
+    int* numberOfOutputs;
+    int** outputs;
+    int* numberOfPointerParameters;
+    void*** pointerParameters;   // allocated, never filled
+    int* numberOfNameParameters;
+    char*** nameParameters;      // allocated, never filled
+    int* numberOfIntegerParameters;
+    int** integerParameters;
+    int* numberOfByteParameters;
+    unsigned char** byteParameters;
+    int* numberOfInternal32BitVariables;
+    unsigned int** internal32BitVariables;
+    int* numberOfInternal16BitVariables;
+    unsigned short** internal16BitVariables;
+    int* numberOfInternal8BitVariables;
+    unsigned char** internal8BitVariables;
+
+    // Per key binding j: [0] key character, [1] component index, [2] wire serial.
+    int (*activationsFromWindow)[3];
+
+    // Per wire s.
+    SignalValue* signalInitializations;
+    char** signalNames;
+    int* constSignals;
+
+    PhaseTwo();
+    void listsToArrays();
+    ~PhaseTwo();                 // releases every table
+    PhaseTwo(const PhaseTwo&) = delete;
+    PhaseTwo& operator=(const PhaseTwo&) = delete;
+
+private:
+    void allocateComponentTables();
+    void copyComponent(int c, const ComponentNode& node);
+    void releaseComponent(int c);
+};
+
+#endif

@@ -1,0 +1,25 @@
+// WindexX: the Xlib state behind a Windex (connection, window, graphics context,
+// hints, pixels, event buffer, cursors, exposed rectangles). Private to the two
+// modules that talk to the X server, Window.cpp and WindowEv.cpp.
+#ifndef QUORIL_WINDOWX_H
+#define QUORIL_WINDOWX_H
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+struct WindexX {
+    Display* display;
+    Window window;
+    GC gc;                          // foreground: lines, rectangles, text, the frame
+    XSizeHints hint;
+    int screen;
+    unsigned long foreground;
+    unsigned long background;
+    unsigned long subwin;           // frame pixel, exclusive-or the background
+    XEvent event;                   // the event last read
+    Cursor cursor;                  // cursor last defined on the window
+    Cursor zoneCursors[10];         // created on first use, one per pointer zone
+    XRectangle clips[16];           // exposed rectangles awaiting the clipped redraw
+};
+
+#endif

@@ -1,0 +1,270 @@
+// ssiRT: evaluators of the small-scale gates, the source, stop and pane handlers,
+// and the probe handlers. Stateless apart from each source's phaseTwo->state word;
+// outputs go through the PhaseFour transition functions only.
+#include "ssiRT.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <iostream>
+
+#include "Pane.h"
+#include "Ph2.h"
+#include "Ph3.h"
+#include "Ph4.h"
+#include "RTSigSup.h"
+#include "RunTime.h"
+#include "Sim.h"
+#include "cmdLine.h"
+
+static const int quickTime = 7;
+static const int lazyTime = 10;
+static const float paneShrink = 0.25f;
+
+// ---- pins -------------------------------------------------------------------
+
+static SignalValue dataValue(int cind, int k)
+{
+    return phaseThree->currentSignals[phaseTwo->dataInputs[cind][k]];
+}
+
+static SignalValue controlValue(int cind, int k)
+{
+    return phaseThree->currentSignals[phaseTwo->controlInputs[cind][k]];
+}
+
+// Output 0 is the one wire every small-scale component drives; a component built
+// with an empty output signal has none, reads it as UNINITIALIZED and requests nothing.
+static SignalValue outputValue(int cind)
+{
+    if (phaseTwo->numberOfOutputs[cind] == 0) return UNINITIALIZED;
+    return phaseThree->currentSignals[phaseTwo->outputs[cind][0]];
+}
+
+static void request(int cind, SignalValue v)
+{
+    if (phaseTwo->numberOfOutputs[cind] == 0) return;
+    phaseFour->signalTransition(phaseTwo->outputs[cind][0], v, quickTime, lazyTime);
+}
+
+static void requestAfter(int cind, SignalValue v, int deltaTime)
+{
+    if (phaseTwo->numberOfOutputs[cind] == 0) return;
+    phaseFour->altSignalTransition(phaseTwo->outputs[cind][0], v, deltaTime);
+}
+
+// ---- gates ------------------------------------------------------------------
+
+static SignalValue lower(SignalValue a, SignalValue b) { return b < a ? b : a; }
+static SignalValue higher(SignalValue a, SignalValue b) { return b > a ? b : a; }
+
+// ONE and ZERO exchanged; every other value becomes XXX.
+static SignalValue binaryInverse(SignalValue v)
+{
+    if (v == ONE) return ZERO;
+    if (v == ZERO) return ONE;
+    return XXX;
+}
+
+static SignalValue lowestData(int cind)
+{
+    SignalValue v = ONE;
+    for (int k = 0; k < phaseTwo->numberOfDataInputs[cind]; k++) v = lower(v, dataValue(cind, k));
+    return v;
+}
+
+static SignalValue highestData(int cind)
+{
+    SignalValue v = ZERO;
+    for (int k = 0; k < phaseTwo->numberOfDataInputs[cind]; k++) v = higher(v, dataValue(cind, k));
+    return v;
+}
+
+static SignalValue parity(int cind)
+{
+    bool odd = false;
+    for (int k = 0; k < phaseTwo->numberOfDataInputs[cind]; k++) {
+        SignalValue d = dataValue(cind, k);
+        if (d != ZERO && d != ONE) return XXX;
+        odd ^= (d == ONE);
+    }
+    return odd ? ONE : ZERO;
+}
+
+// Lowest of the control inputs as they are and the complemented data inputs.
+static SignalValue iandValue(int cind)
+{
+    SignalValue v = ONE;
+    for (int k = 0; k < phaseTwo->numberOfControlInputs[cind]; k++) v = lower(v, controlValue(cind, k));
+    for (int k = 0; k < phaseTwo->numberOfDataInputs[cind]; k++) v = lower(v, complement(dataValue(cind, k)));
+    return v;
+}
+
+// Highest of the complemented data inputs and the control inputs as they are.
+static SignalValue ciorValue(int cind)
+{
+    SignalValue v = ZERO;
+    for (int k = 0; k < phaseTwo->numberOfDataInputs[cind]; k++) v = higher(v, complement(dataValue(cind, k)));
+    for (int k = 0; k < phaseTwo->numberOfControlInputs[cind]; k++) v = higher(v, controlValue(cind, k));
+    return v;
+}
+
+void andGate(int cind) { request(cind, lowestData(cind)); }
+void orGate(int cind) { request(cind, highestData(cind)); }
+void notGate(int cind) { request(cind, binaryInverse(dataValue(cind, 0))); }
+void nand(int cind) { request(cind, binaryInverse(lowestData(cind))); }
+void nor(int cind) { request(cind, binaryInverse(highestData(cind))); }
+void xorGate(int cind) { request(cind, parity(cind)); }
+void xnor(int cind) { request(cind, binaryInverse(parity(cind))); }
+void iand(int cind) { request(cind, iandValue(cind)); }
+void inand(int cind) { request(cind, complement(iandValue(cind))); }
+void cior(int cind) { request(cind, ciorValue(cind)); }
+void cinor(int cind) { request(cind, complement(ciorValue(cind))); }
+
+// With fewer than two inputs there is nothing to compare: the result is unknown.
+void multiLevelCompare(int cind)
+{
+    if (phaseTwo->numberOfDataInputs[cind] < 2) {
+        request(cind, XXX);
+        return;
+    }
+    request(cind, dataValue(cind, 0) == dataValue(cind, 1) ? ONE : ZERO);
+}
+
+void tsb(int cind)
+{
+    SignalValue c = controlValue(cind, 0);
+    SignalValue d = dataValue(cind, 0);
+    SignalValue v = (c == ONE && (d == ONE || d == ZERO)) ? d : HIZ;
+    phaseFour->tsbSignalTransition(cind, phaseTwo->outputs[cind][0], v, quickTime, lazyTime);
+}
+
+// ---- sources and control ----------------------------------------------------
+
+// The initial value i: the present value of the wire whose serial number the source
+// keeps as its integer parameter k (the wire of Zero or One, a constant).
+static SignalValue initialValue(int cind, int k)
+{
+    return phaseThree->currentSignals[phaseTwo->integerParameters[cind][k]];
+}
+
+static int parameter(int cind, int k) { return phaseTwo->integerParameters[cind][k]; }
+
+// period - duration, saturated to the int range whatever the settings.
+static int lowPhase(int period, int duration)
+{
+    long long d = static_cast<long long>(period) - duration;
+    return static_cast<int>(std::clamp<long long>(d, INT_MIN, INT_MAX));
+}
+
+// Switch parameters: [0] init wire.
+void toggleSwitch(int cind)
+{
+    SignalValue i = initialValue(cind, 0);
+    int& state = phaseTwo->state[cind];
+    request(cind, state == 0 ? i : complement(i));
+    state = state == 0 ? 1 : 0;
+}
+
+// Pulser parameters: [0] duration, [1] init wire.
+void togglePulser(int cind)
+{
+    SignalValue i = initialValue(cind, 1);
+    int& state = phaseTwo->state[cind];
+    if (state == 0) {
+        request(cind, i);
+        state = 1;
+        return;
+    }
+    request(cind, complement(i));
+    requestAfter(cind, i, parameter(cind, 0));
+}
+
+// PowerOn parameters: [0] time, [1] init wire.
+void powerOn(int cind)
+{
+    if (phaseTwo->state[cind] != 0) return;
+    SignalValue i = initialValue(cind, 1);
+    request(cind, i);
+    requestAfter(cind, complement(i), parameter(cind, 0));
+    phaseTwo->state[cind] = 1;
+}
+
+// Clock parameters: [0] duration, [1] offset, [2] period, [3] init wire.
+void clock(int cind)
+{
+    SignalValue i = initialValue(cind, 3);
+    SignalValue v = outputValue(cind);
+    int& state = phaseTwo->state[cind];
+    if (state == 0) {
+        request(cind, i);
+        state = 1;
+    }
+    if (state == 1 && v == i) {
+        requestAfter(cind, complement(i), parameter(cind, 1));
+        state = 2;
+    } else if (state == 2 && v == complement(i)) {
+        requestAfter(cind, i, parameter(cind, 0));
+        state = 3;
+    } else if (state == 3 && v == i) {
+        requestAfter(cind, complement(i), lowPhase(parameter(cind, 2), parameter(cind, 0)));
+        state = 2;
+    }
+}
+
+void stop(int cind)
+{
+    if (phaseTwo->numberOfDataInputs[cind] > 0 && dataValue(cind, 0) == ONE) done = 1;
+}
+
+void switchPane(int cind)
+{
+    const ScreenTile& t = phaseTwo->tile[cind];
+    drawPane(t.x, t.y, t.w, t.h, outputValue(cind), false, paneShrink);
+}
+
+// ---- probes -----------------------------------------------------------------
+
+void probe(int cind)
+{
+    SignalValue v = dataValue(cind, 0);
+    if (useXDisplay) {
+        const ScreenTile& t = phaseTwo->tile[cind];
+        drawPane(t.x, t.y, t.w, t.h, v, true, paneShrink);
+        return;
+    }
+    std::cerr << "Time = " << phaseFour->time << "  Probe for " << phaseTwo->decal[cind] << " at "
+              << phaseTwo->rcpos[cind] << "  Value = ";
+    saySignalValue(v);
+    std::cerr << std::endl;
+}
+
+// The eight values, most significant input first; ends the program unless there
+// are exactly eight inputs.
+static void byteValues(int cind, SignalValue* sv)
+{
+    int n = phaseTwo->numberOfDataInputs[cind];
+    if (n != 8) {
+        std::cerr << "ERROR -- Probe8 at " << phaseTwo->rcpos[cind]
+                  << " length error: cannot has more than 8 inputs" << " ,you have " << n
+                  << " inputs " << std::endl;
+        std::exit(1);
+    }
+    for (int j = 0; j < 8; j++) sv[j] = dataValue(cind, 7 - j);
+}
+
+void probebyte(int cind)
+{
+    SignalValue sv[8];
+    byteValues(cind, sv);
+    const ScreenTile& t = phaseTwo->tile[cind];
+    drawPane_byte(t.x, t.y, t.w, t.h, sv, true, paneShrink);
+}
+
+void probebyteh(int cind)
+{
+    SignalValue sv[8];
+    byteValues(cind, sv);
+    const ScreenTile& t = phaseTwo->tile[cind];
+    drawPane_byte_h(t.x, t.y, t.w, t.h, sv, true, paneShrink);
+}

@@ -1,0 +1,2 @@
+// emptyCircuit: no components at all; only Zero and One exist.
+void simnet() {}

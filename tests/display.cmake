@@ -1,0 +1,23 @@
+# Display tests: the window arithmetic and the key operations without a server, and
+# the window itself under a private Xvfb (label display).
+quoril_add_unit_test(WindowTest display/WindowTest.cpp)
+quoril_add_unit_test(FandCOpTest display/FandCOpTest.cpp)
+
+quoril_add_circuit(windowCircuit display/windowCircuit.cpp)
+quoril_add_circuit(levelCircuit display/levelCircuit.cpp)
+
+# Each case starts its own Xvfb through the project's script, so they run in parallel.
+set(quorilWindowCases
+    defaultGeometryAndTitle userGeometryAndLabel geometryClampedToWindowLimits
+    exitKeyEndsRunWithCodeZero subWindowFrameAtComputedPlace optionColours
+    iconOutlineAndInterconnectLine lineAndLeadKeys switchKeyTogglesSwitchAndProbe
+    unboundKeysAreReported superProbesShowValues detailLevelKeys timeLineAndRedrawKey
+    cursorKeysSetSpeedAndPause mouseZoomIntoSubWindowAndReset mouseDragMovesFrame
+    twoClickZoomAndReset exposureRedraws serverLossEndsProgram)
+foreach(case IN LISTS quorilWindowCases)
+    add_test(NAME window.${case}
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/display/xvfb-run.sh
+                bash ${CMAKE_CURRENT_SOURCE_DIR}/display/windowTest.sh ${case}
+                $<TARGET_FILE:windowCircuit> $<TARGET_FILE:levelCircuit>)
+    set_tests_properties(window.${case} PROPERTIES LABELS display TIMEOUT 120)
+endforeach()
