@@ -3,7 +3,7 @@
 # Runs apt-get through sudo when not root.
 set -euo pipefail
 packages=(g++ cmake make libx11-dev libgtest-dev libbenchmark-dev
-          xvfb xauth xdotool x11-apps x11-utils imagemagick xfonts-base)
+          xvfb xauth xdotool x11-apps x11-utils imagemagick xfonts-base iverilog time)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -105,7 +105,7 @@ void updateLevelHeading(SchematicCell* ptr, const char* s)
 
 // The children of every node by name, so that a node with thousands of children is
 // searched in constant time. Keyed by the node's child array, which moves only when
-// addChild grows it. Holding the arrays also keeps the never-freed tree reachable.
+// addChild grows it.
 static std::unordered_map<const SchematicCell*, std::unordered_map<std::string, int>> childIndex;
 
 // Index of the child named name, or -1. Names are unique among a node's children, so
@@ -127,14 +127,13 @@ static int addChild(SchematicCell* node, const std::string& name)
     if ((n & (n - 1)) == 0) {
         SchematicCell* grown = new SchematicCell[n == 0 ? 1 : 2 * n];
         std::copy(node->ptr, node->ptr + n, grown);
-        std::unordered_map<std::string, int> names;
-        if (node->ptr) {
-            names = std::move(childIndex[node->ptr]);
-            childIndex.erase(node->ptr);
+        auto names = childIndex.extract(node->ptr);
+        if (!names.empty()) {
+            names.key() = grown;
+            childIndex.insert(std::move(names));
         }
         delete[] node->ptr;
         node->ptr = grown;
-        childIndex[grown] = std::move(names);
     }
     char* copy = new char[name.size() + 1];
     std::memcpy(copy, name.c_str(), name.size() + 1);

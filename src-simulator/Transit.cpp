@@ -50,11 +50,11 @@ static const Transition transitionTable[5][5] = {
 };
 
 // t + delay, never before t and never past the largest time.
-static unsigned long later(unsigned long t, long long delay)
+static unsigned long later(unsigned long t, int delay)
 {
     if (delay <= 0) return t;
-    if (ULONG_MAX - t < static_cast<unsigned long long>(delay)) return ULONG_MAX;
-    return t + static_cast<unsigned long>(delay);
+    unsigned long d = static_cast<unsigned long>(delay);
+    return ULONG_MAX - t < d ? ULONG_MAX : t + d;
 }
 
 static int saturatedDelay(int delta, int extra)

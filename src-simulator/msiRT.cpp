@@ -16,7 +16,7 @@
 static const int quickTime = 13;
 static const int lazyTime = 17;
 
-// ---- pin access -------------------------------------------------------------------
+// ---- pin access -------------------------------------------------------------------------
 
 static inline SignalValue dataValue(int cind, int k)
 {
@@ -50,7 +50,7 @@ static inline bool hasPins(int cind, int data, int control, int out)
            phaseTwo->numberOfOutputs[cind] >= out;
 }
 
-// ---- arithmetic and selection ---------------------------------------------------------
+// ---- arithmetic and selection -----------------------------------------------------------
 
 static SignalValue sumOf(SignalValue a, SignalValue b, SignalValue c)
 {
@@ -154,7 +154,8 @@ void increment(int cind)
 void mux(int cind)
 {
     int w = phaseTwo->numberOfOutputs[cind];
-    int p = integerFromSignals(phaseTwo->numberOfControlInputs[cind], phaseTwo->controlInputs[cind]);
+    int p = integerFromSignals(phaseTwo->numberOfControlInputs[cind],
+                               phaseTwo->controlInputs[cind]);
     // A select past the data pins (a refused circuit only) counts as indeterminate.
     if (p >= 0 && static_cast<long long>(p) * w + w > phaseTwo->numberOfDataInputs[cind]) p = -1;
     for (int i = 0; i < w; i++) request(cind, i, p < 0 ? XXX : dataValue(cind, p * w + i));
@@ -433,9 +434,12 @@ void bitAddressibleRegister(int cind)
         request(cind, writeBitAddress, q);
         written = writeBitAddress;
     }
+    // A bit written in this evaluation is not current yet: it is read back from q.
     SignalValue bitOut = XXX;
-    if (readBitAddress >= 0 && readBitAddress < registerBits)
-        bitOut = (what == writeAll || written == readBitAddress) ? q : outputValue(cind, readBitAddress);
+    if (readBitAddress >= 0 && readBitAddress < registerBits) {
+        bool fresh = what == writeAll || written == readBitAddress;
+        bitOut = fresh ? q : outputValue(cind, readBitAddress);
+    }
     request(cind, registerBits, bitOut);
 }
 
@@ -491,6 +495,8 @@ static void writeHexDigit(int v, int state)
 }
 
 // Digits most significant first: the n mod 4 top bits, then the groups of four below.
+// Digits come from a table of lowercase ones; the stream is left decimal after every
+// evaluation, printing or not.
 void hexOut(int cind)
 {
     if (!hasPins(cind, 0, 2, 0)) return;
@@ -500,7 +506,8 @@ void hexOut(int cind)
         int* in = phaseTwo->dataInputs[cind];
         int p = n % 4;
         if (p > 0) writeHexDigit(integerFromSignals(p, in + n - p), state);
-        for (int top = n - p; top >= 4; top -= 4) writeHexDigit(integerFromSignals(4, in + top - 4), state);
+        for (int top = n - p; top >= 4; top -= 4)
+            writeHexDigit(integerFromSignals(4, in + top - 4), state);
     }
     std::cerr << std::dec;
 }

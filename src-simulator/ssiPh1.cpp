@@ -47,19 +47,13 @@ static int initWire(const Signal& init) { return init.length > 0 ? init.serialNu
 
 // ---- gates ------------------------------------------------------------------
 
-static void gate(functionPointer evaluate, const int* icon, const char* decal, const SD& sd,
-                 const Signal& data, const Signal& control, const Signal& out)
-{
-    addStandardComponent(evaluate, icon, decal, sd, data, control, out);
-}
-
 // And and Or with one output: one gate; with n > 1 outputs: n gates of N = in / n
 // inputs each, output element i over input elements i*N .. (i+1)*N-1, top first.
 static void vectorGate(functionPointer evaluate, const int* icon, const char* kind, const SD& sd,
                        const Signal& in, const Signal& out)
 {
     if (out.length == 1) {
-        gate(evaluate, icon, kind, sd, in, noSignal(), out);
+        addStandardComponent(evaluate, icon, kind, sd, in, noSignal(), out);
         return;
     }
     if (out.length == 0)
@@ -112,7 +106,7 @@ void Or(const SD& sd, const Signal& in1, const Signal& in2, const Signal& out)
 void Not(const SD& sd, const Signal& in, const Signal& out)
 {
     if (in.length == 1 && out.length == 1) {
-        gate(notGate, notIcon, "Not", sd, in, noSignal(), out);
+        addStandardComponent(notGate, notIcon, "Not", sd, in, noSignal(), out);
         return;
     }
     if (out.length < 2 || in.length != out.length)
@@ -121,35 +115,50 @@ void Not(const SD& sd, const Signal& in, const Signal& out)
     for (int i = out.length - 1; i >= 0; i--) Not(sd, in[i], out[i]);
 }
 
-void Nand(const SD& sd, const Signal& in, const Signal& out) { gate(nand, nandIcon, "Nand", sd, in, noSignal(), out); }
-void Nor(const SD& sd, const Signal& in, const Signal& out) { gate(nor, norIcon, "Nor", sd, in, noSignal(), out); }
-void Xor(const SD& sd, const Signal& in, const Signal& out) { gate(xorGate, xorIcon, "Xor", sd, in, noSignal(), out); }
-void Xnor(const SD& sd, const Signal& in, const Signal& out) { gate(xnor, xnorIcon, "Xnor", sd, in, noSignal(), out); }
+void Nand(const SD& sd, const Signal& in, const Signal& out)
+{
+    addStandardComponent(nand, nandIcon, "Nand", sd, in, noSignal(), out);
+}
+
+void Nor(const SD& sd, const Signal& in, const Signal& out)
+{
+    addStandardComponent(nor, norIcon, "Nor", sd, in, noSignal(), out);
+}
+
+void Xor(const SD& sd, const Signal& in, const Signal& out)
+{
+    addStandardComponent(xorGate, xorIcon, "Xor", sd, in, noSignal(), out);
+}
+
+void Xnor(const SD& sd, const Signal& in, const Signal& out)
+{
+    addStandardComponent(xnor, xnorIcon, "Xnor", sd, in, noSignal(), out);
+}
 
 void MultiLevelCompare(const SD& sd, const Signal& in, const Signal& out)
 {
-    gate(multiLevelCompare, rectIcon, "mLevCmp", sd, in, noSignal(), out);
+    addStandardComponent(multiLevelCompare, rectIcon, "mLevCmp", sd, in, noSignal(), out);
 }
 
 // The complemented group is the data input, the true group the control input.
 void Iand(const SD& sd, const Signal& inTrue, const Signal& inComplement, const Signal& out)
 {
-    gate(iand, iAndIcon, "Iand", sd, inComplement, inTrue, out);
+    addStandardComponent(iand, iAndIcon, "Iand", sd, inComplement, inTrue, out);
 }
 
 void Inand(const SD& sd, const Signal& inTrue, const Signal& inComplement, const Signal& out)
 {
-    gate(inand, iNandIcon, "Inand", sd, inComplement, inTrue, out);
+    addStandardComponent(inand, iNandIcon, "Inand", sd, inComplement, inTrue, out);
 }
 
 void CiOr(const SD& sd, const Signal& inTrue, const Signal& inComplement, const Signal& out)
 {
-    gate(cior, CiOrIcon, "CiOr", sd, inComplement, inTrue, out);
+    addStandardComponent(cior, CiOrIcon, "CiOr", sd, inComplement, inTrue, out);
 }
 
 void CiNor(const SD& sd, const Signal& inTrue, const Signal& inComplement, const Signal& out)
 {
-    gate(cinor, CiNorIcon, "CiNor", sd, inComplement, inTrue, out);
+    addStandardComponent(cinor, CiNorIcon, "CiNor", sd, inComplement, inTrue, out);
 }
 
 void Tsb(const SD& sd, const Signal& in, const Signal& control, const Signal& out)
@@ -187,7 +196,7 @@ void Switch(const SD& sd, const Signal& out, char keyChar, const Signal& init, c
 void Pulser(const SD& sd, const Signal& out, char keyChar, int duration, const Signal& init)
 {
     int parameters[] = {duration, initWire(init)};
-    if (out.length > 0) phaseOne->switchList.add(out.serialNumber[0], keyChar);
+    if (out.length > 0) phaseOne->switchList.add(out.serialNumber[0], keyChar);  // no wire, no key
     source(nullptr, togglePulser, std::string(1, keyChar).c_str(), sd, out, 2, parameters);
 }
 
@@ -203,7 +212,10 @@ void Clock(const SD& sd, const Signal& out, int duration, int offset, int period
     source(clock, nullptr, "Clock", sd, out, 4, parameters);
 }
 
-void Stop(const SD& sd, const Signal& in) { gate(stop, rectIcon, "Stop", sd, in, noSignal(), noSignal()); }
+void Stop(const SD& sd, const Signal& in)
+{
+    addStandardComponent(stop, rectIcon, "Stop", sd, in, noSignal(), noSignal());
+}
 
 // A box standing for a sub-circuit: shown only at its own level, no behaviour.
 static void moduleBox(const char* decal, const SD& sd, const Signal& in, const Signal& out)
@@ -219,7 +231,10 @@ void Module(const SD& sd, const char* tag, const Signal& in, const Signal& out)
     moduleBox(tag ? tag : "", sd, in, out);
 }
 
-void Space(const SD& sd) { gate(nullptr, spaceIcon, "", sd, noSignal(), noSignal(), noSignal()); }
+void Space(const SD& sd)
+{
+    addStandardComponent(nullptr, spaceIcon, "", sd, noSignal(), noSignal(), noSignal());
+}
 
 // ---- probes -----------------------------------------------------------------
 

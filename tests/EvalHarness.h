@@ -67,8 +67,10 @@ inline void drive(const Signal& s, const std::string& bits)
 inline void force(const Signal& s, const std::string& bits)
 {
     drive(s, bits);
-    for (int k = 0; k < s.length; k++)
-        phaseThree->scheduledSignals[s.serialNumber[k]] = phaseThree->currentSignals[s.serialNumber[k]];
+    for (int k = 0; k < s.length; k++) {
+        int sn = s.serialNumber[k];
+        phaseThree->scheduledSignals[sn] = phaseThree->currentSignals[sn];
+    }
 }
 
 inline void driveNumber(const Signal& s, unsigned long long n)
@@ -81,7 +83,8 @@ inline void driveNumber(const Signal& s, unsigned long long n)
 inline std::string current(const Signal& s)
 {
     std::string bits;
-    for (int k = s.length - 1; k >= 0; k--) bits += charOfValue(phaseThree->currentSignals[s.serialNumber[k]]);
+    for (int k = s.length - 1; k >= 0; k--)
+        bits += charOfValue(phaseThree->currentSignals[s.serialNumber[k]]);
     return bits;
 }
 

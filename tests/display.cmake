@@ -13,7 +13,7 @@ set(quorilWindowCases
     iconOutlineAndInterconnectLine lineAndLeadKeys switchKeyTogglesSwitchAndProbe
     unboundKeysAreReported superProbesShowValues detailLevelKeys timeLineAndRedrawKey
     cursorKeysSetSpeedAndPause mouseZoomIntoSubWindowAndReset mouseDragMovesFrame
-    twoClickZoomAndReset exposureRedraws serverLossEndsProgram)
+    twoClickZoomAndReset zoomOptionSetsFirstView startupKeysReplayed exposureRedraws serverLossEndsProgram)
 foreach(case IN LISTS quorilWindowCases)
     add_test(NAME window.${case}
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/display/xvfb-run.sh

@@ -12,3 +12,10 @@ target_link_libraries(SupDispWindowTest PRIVATE quoril GTest::gtest GTest::gtest
 set_target_properties(SupDispWindowTest PROPERTIES
     CROSSCOMPILING_EMULATOR "bash;${CMAKE_CURRENT_SOURCE_DIR}/underXvfb.sh")
 gtest_discover_tests(SupDispWindowTest DISCOVERY_TIMEOUT 60 PROPERTIES LABELS display TIMEOUT 60)
+
+# Byte panes on screen, read at pixels computed from the scaling (label display).
+quoril_add_circuit(bytePanes drawing/bytePanes.cpp)
+add_test(NAME drawing.bytePanesShowBarsAndGaps
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/display/xvfb-run.sh
+            bash ${CMAKE_CURRENT_SOURCE_DIR}/drawing/bytePaneTest.sh $<TARGET_FILE:bytePanes>)
+set_tests_properties(drawing.bytePanesShowBarsAndGaps PROPERTIES LABELS display TIMEOUT 120)

@@ -277,7 +277,8 @@ TEST(SsiProbes, byteProbeNeedsEightInputs)
     ProbeByteH(SD("ac", nullptr), narrow, "");
     elaborate();
     EXPECT_EXIT(probebyte(0), testing::ExitedWithCode(1),
-                testing::Eq("ERROR -- Probe8 at ab length error: cannot has more than 8 inputs ,you have 16 inputs \n"));
+                testing::Eq("ERROR -- Probe8 at ab length error: cannot has more than 8 inputs ,you have 16 "
+                            "inputs \n"));
     EXPECT_EXIT(probebyteh(1), testing::ExitedWithCode(1),
                 testing::Eq("ERROR -- Probe8 at ac length error: cannot has more than 8 inputs ,you have 4 inputs \n"));
 }

@@ -395,6 +395,25 @@ case_twoClickZoomAndReset() {
     endWithF10
 }
 
+case_zoomOptionSetsFirstView() {
+    start "$circuit" -z 0 0 512 412           # as the two-click zoom above
+    expectPixel 500 413 $black "top edge of the switch's icon, magnified"
+    expectPixel 500 412 $white "above the switch's icon, magnified"
+    endWithF10
+}
+
+case_startupKeysReplayed() {
+    start "$circuit" -F 2 -K 3                # lines off, halted from the start
+    expectPixel 704 412 $black "left edge of the probe's pane"
+    expectPixel $(probePane) $white "probe of a wire not yet set"
+    expectPixel $(lineBetween) $white "no line after -F 2"
+    keys Down
+    expectPixel $(probePane) $zeroColour "probe once the halt is lifted"
+    keys F2
+    expectPixel $(lineBetween) $black "line after F2"
+    endWithF10
+}
+
 case_exposureRedraws() {
     start "$circuit"
     firstPicture
