@@ -13,8 +13,7 @@
 #include "Sim.h"
 #include "Window.h"
 #include "cmdLine.h"
-
-void mux(int cind);  // the multiplexer's evaluator (medium-scale library)
+#include "msiRT.h"
 
 int componentVisible(int cind)
 {

@@ -5,17 +5,18 @@
 
 #include "Window.h"
 
+// The lists exist (as members) before the window is opened; the flags come last.
 PhaseFive::PhaseFive()
-    : windexPointer(new Windex("Quoril v20200116")),
-      superProbeCollect(1),
-      superProbeSelect(0),
-      newWindowingMode(1),
-      currentGraphicDisplayLevel(1),
-      interconnectFlag(1),
-      labelGateFlag(1),
-      drawComponentLeadsFlag(1),
-      labelLinesFlag(0)
 {
+    windexPointer = new Windex("Quoril v20200116");
+    superProbeCollect = 1;
+    superProbeSelect = 0;
+    newWindowingMode = 1;
+    currentGraphicDisplayLevel = 1;
+    interconnectFlag = 1;
+    labelGateFlag = 1;
+    drawComponentLeadsFlag = 1;
+    labelLinesFlag = 0;
 }
 
 // The window goes first; the lists free their nodes as members afterwards.

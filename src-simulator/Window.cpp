@@ -15,6 +15,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "IconDraw.h"
 #include "Ph5.h"
 #include "RunTime.h"
 #include "Sim.h"
@@ -71,9 +72,9 @@ static int truncBounded(float v)
     return static_cast<int>(v);
 }
 
-// X carries positions in 16 bits. A span beyond the window is clipped to a band a
-// little wider than the largest window, so that a deep zoom never wraps around.
-static const int bandLo = -64, bandHi = maxWindowSide + 64;
+// X carries positions in 16 bits. A span beyond the window is clipped to a band
+// wider than any window, so that a deep zoom never wraps around.
+static const int bandLo = -1024, bandHi = 16383;
 
 // Start and extent of a rectangle side in pixels, ordered and clipped to the band;
 // false when nothing of it is left.
@@ -459,10 +460,12 @@ void Windex::drawTimeAndQueue(unsigned long t, int q, int s)
     drawText(viewXs + (viewXe - viewXs) / 32, viewYs + (viewYe - viewYs) / 32, text);
 }
 
-// Without a window there is nothing to repaint (and no probe is drawn twice).
+// Without a window there is nothing to repaint (and no probe is drawn twice). Before
+// the tiles exist (keys replayed by -F) neither: the first picture draws the window, and
+// an exclusive-or frame drawn now would be erased by it.
 void Windex::repaint()
 {
-    if (!xlib) return;
+    if (!xlib || !tilesComputed) return;
     clear();
     phaseFive->drawSchematic();
     if (phaseFive->interconnectFlag) phaseFive->connect();

@@ -7,8 +7,8 @@
 #include "IconDraw.h"
 #include "Ph2.h"
 #include "drawingCircuit.h"
+#include "msiRT.h"
 
-void mux(int cind);
 
 namespace {
 

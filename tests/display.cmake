@@ -6,6 +6,16 @@ quoril_add_unit_test(FandCOpTest display/FandCOpTest.cpp)
 quoril_add_circuit(windowCircuit display/windowCircuit.cpp)
 quoril_add_circuit(levelCircuit display/levelCircuit.cpp)
 
+# No server to connect to: one line, then the run goes on without a window (and ends,
+# the circuit having settled).
+quoril_add_circuit_test(windowMissingServerIsReported PROGRAM windowCircuit
+    EXPECT_STDERR ${CMAKE_CURRENT_SOURCE_DIR}/display/noDisplay.stderr.txt)
+# -X: no connection is tried at all, and the probe writes its lines.
+quoril_add_circuit_test(windowSwitchedOffTriesNoServer PROGRAM windowCircuit ARGS -X
+    EXPECT_STDERR ${CMAKE_CURRENT_SOURCE_DIR}/display/headless.stderr.txt)
+set_tests_properties(windowMissingServerIsReported windowSwitchedOffTriesNoServer
+    PROPERTIES ENVIRONMENT "DISPLAY=")
+
 # Each case starts its own Xvfb through the project's script, so they run in parallel.
 set(quorilWindowCases
     defaultGeometryAndTitle userGeometryAndLabel geometryClampedToWindowLimits
@@ -13,7 +23,8 @@ set(quorilWindowCases
     iconOutlineAndInterconnectLine lineAndLeadKeys switchKeyTogglesSwitchAndProbe
     unboundKeysAreReported superProbesShowValues detailLevelKeys timeLineAndRedrawKey
     cursorKeysSetSpeedAndPause mouseZoomIntoSubWindowAndReset mouseDragMovesFrame
-    twoClickZoomAndReset zoomOptionSetsFirstView startupKeysReplayed exposureRedraws serverLossEndsProgram)
+    twoClickZoomAndReset zoomOptionSetsFirstView startupKeysReplayed exposureRedraws
+    serverLossEndsProgram)
 foreach(case IN LISTS quorilWindowCases)
     add_test(NAME window.${case}
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/display/xvfb-run.sh

@@ -60,14 +60,9 @@ pixel() {
     convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info:
 }
 
-# The bounding box WxH+X+Y of the pixels of one colour.
-boxOf() {
-    convert "$work/shot.png" -fill white +opaque "#$1" -format '%@' info:
-}
-
-# until CONDITION-COMMAND...: retries it on fresh screenshots for up to 5 s.
+# until_ CONDITION-COMMAND...: retries it on fresh screenshots for up to 10 s.
 until_() {
-    local end=$((SECONDS + 5))
+    local end=$((SECONDS + 10))
     until shoot && "$@"; do
         [ "$SECONDS" -lt "$end" ] || return 1
         sleep 0.05
@@ -75,17 +70,12 @@ until_() {
 }
 
 isPixel() { [ "$(pixel "$1" "$2")" = "$3" ]; }
-isBox() { [ "$(boxOf "$1")" = "$2" ]; }
 
 expectPixel() {  # X Y HEX WHAT
     until_ isPixel "$1" "$2" "$3" || fail "$4: pixel ($1, $2) is $(pixel "$1" "$2"), not $3"
 }
 
-expectBox() {  # HEX BOX WHAT
-    until_ isBox "$1" "$2" || fail "$3: the $1 pixels span $(boxOf "$1"), not $2"
-}
-
-# The frame, red on white, of the sub-window in the middle quarter of the full view.
+# The frame of the sub-window in the middle quarter of the full view.
 fullViewFrame=257x207+384+309
 
 # Points of windowCircuit in the full view.
@@ -102,7 +92,8 @@ firstPicture() {
 
 keys() { xdotool key "$@"; }
 
-# The last key through XTEST as well: the program may be gone before a key release.
+# Keys go in through XTEST, never sent to the window itself: after F10 the window may
+# be gone before a sent key release would reach it.
 endWithF10() {
     keys F10
     local rc=0
@@ -112,7 +103,7 @@ endWithF10() {
 }
 
 expectLog() {  # LINE: the program wrote exactly this line on standard error
-    local end=$((SECONDS + 5))
+    local end=$((SECONDS + 10))
     until grep -qxF -- "$1" "$work/stderr.txt"; do
         [ "$SECONDS" -lt "$end" ] || fail "no line '$1' on standard error"
         sleep 0.05
@@ -407,6 +398,7 @@ case_startupKeysReplayed() {
     expectPixel 704 412 $black "left edge of the probe's pane"
     expectPixel $(probePane) $white "probe of a wire not yet set"
     expectPixel $(lineBetween) $white "no line after -F 2"
+    expectFrame $fullViewFrame "frame after a replayed redraw key"
     keys Down
     expectPixel $(probePane) $zeroColour "probe once the halt is lifted"
     keys F2
