@@ -23,7 +23,8 @@ PhaseTwo::PhaseTwo()
       numberOfInternal16BitVariables(nullptr), internal16BitVariables(nullptr),
       numberOfInternal8BitVariables(nullptr), internal8BitVariables(nullptr),
       activationsFromWindow(nullptr), signalInitializations(nullptr), signalNames(nullptr),
-      constSignals(nullptr)
+      constSignals(nullptr), numberOfSignalGroups(0), groupFirstSerial(nullptr),
+      groupWidth(nullptr), groupNames(nullptr)
 {
 }
 
@@ -139,6 +140,21 @@ void PhaseTwo::listsToArrays()
         activationsFromWindow[j][1] = node->componentNumber;
         activationsFromWindow[j][2] = node->signalSerialNumber;
     }
+    copySignalGroups(phaseOne->signalList);
+}
+
+void PhaseTwo::copySignalGroups(const SignalList& list)
+{
+    numberOfSignalGroups = list.numberOfGroups;
+    groupFirstSerial = new int[numberOfSignalGroups];
+    groupWidth = new int[numberOfSignalGroups];
+    groupNames = new char*[numberOfSignalGroups];
+    int g = 0;
+    for (const SignalGroupNode* node = list.firstGroup; node; node = node->ptr, g++) {
+        groupFirstSerial[g] = node->firstSerialNumber;
+        groupWidth[g] = node->width;
+        groupNames[g] = strdup(node->name);
+    }
 }
 
 void PhaseTwo::releaseComponent(int c)
@@ -161,6 +177,8 @@ PhaseTwo::~PhaseTwo()
         for (int c = 0; c < numberOfComponents; c++) releaseComponent(c);
     if (signalNames)
         for (int s = 0; s < numberOfSignals; s++) std::free(signalNames[s]);
+    if (groupNames)
+        for (int g = 0; g < numberOfSignalGroups; g++) std::free(groupNames[g]);
     delete[] tile;
     delete[] logicEvaluate;
     delete[] secondaryEvaluate;
@@ -198,4 +216,7 @@ PhaseTwo::~PhaseTwo()
     delete[] signalInitializations;
     delete[] signalNames;
     delete[] constSignals;
+    delete[] groupFirstSerial;
+    delete[] groupWidth;
+    delete[] groupNames;
 }

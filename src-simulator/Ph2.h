@@ -60,6 +60,12 @@ public:
     char** signalNames;
     int* constSignals;
 
+    // Per signal group g: the wires of one creating constructor, in construction order.
+    int numberOfSignalGroups;
+    int* groupFirstSerial;       // its element 0; the others follow consecutively
+    int* groupWidth;
+    char** groupNames;           // the creator's name, owned
+
     PhaseTwo();
     void listsToArrays();
     ~PhaseTwo();                 // releases every table
@@ -70,6 +76,7 @@ private:
     void allocateComponentTables();
     void copyComponent(int c, const ComponentNode& node);
     void releaseComponent(int c);
+    void copySignalGroups(const SignalList& list);
 };
 
 #endif

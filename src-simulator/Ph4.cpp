@@ -5,6 +5,7 @@
 #include "Ph2.h"
 #include "Ph3.h"
 #include "Sim.h"
+#include "Vcd.h"
 
 PhaseFour::PhaseFour() : time(0) {}
 
@@ -28,4 +29,5 @@ void PhaseFour::runInitialize()
         phaseThree->componentsActivated[c] = 1;
         phaseTwo->state[c] = 0;
     }
+    if (vcdDumping) vcdBeginFile();   // these values are the waveform's time 0
 }

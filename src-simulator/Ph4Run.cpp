@@ -5,6 +5,8 @@
 // When the circuit has settled (nothing activated, nothing queued) the next scripted
 // key (-P) is typed; with no keys left a headless run ends there, since nothing can
 // change any more, and a run with a window waits for input instead of spinning.
+// With -V the applied changes also go to the waveform file (Vcd), which is brought up
+// to date whenever the loop waits, and completed when the run ends.
 #include "Ph4.h"
 
 #include <string>
@@ -16,6 +18,7 @@
 #include "RunTime.h"
 #include "SchCell.h"
 #include "Sim.h"
+#include "Vcd.h"
 #include "WindowIn.h"
 #include "cmdLine.h"
 
@@ -96,6 +99,7 @@ static void applyNextEvents(PhaseFour& p4)
         Event thisEvent = p4.skewHeap.min();
         int s = thisEvent.signalSerialNumber;
         if (thisEvent.sigValue != phaseThree->currentSignals[s]) {
+            if (vcdDumping) vcdChange(s, p4.time);   // before the store: it may end a time step
             phaseThree->currentSignals[s] = thisEvent.sigValue;
             const int* list = phaseThree->activationList[s];
             for (int k = 0; k < phaseThree->lengthOfActivationList[s]; k++)
@@ -134,11 +138,13 @@ void PhaseFour::run()
         if (stopTime != 0 && time > stopTime) break;
         if (haltFlag) {
             if (!phaseFive->windowOpen()) break;   // headless, nothing can lift the halt
+            if (vcdDumping) vcdFlush();
             phaseFive->waitForInput();
             pollWindow();
             continue;
         }
         if (reStart) {
+            if (vcdDumping) vcdNextFile(time);   // time 0 again: the dump goes on in a new file
             runInitialize();
             callStartHandlers();
             reStart = 0;
@@ -158,11 +164,15 @@ void PhaseFour::run()
         applyNextEvents(*this);
         if (checkEventCountDown <= 0) {
             checkEventCountDown = 1;
-            if (settled(*this) && !scriptedKeysLeft()) phaseFive->waitForInput();
+            if (settled(*this) && !scriptedKeysLeft()) {
+                if (vcdDumping) vcdFlush();
+                phaseFive->waitForInput();
+            }
             pollWindow();
         } else {
             checkEventCountDown--;
         }
         if (stallLevel > 0) stall(*this);
     }
+    if (vcdDumping) vcdEndFile(time);
 }

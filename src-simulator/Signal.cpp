@@ -4,7 +4,6 @@
 // Generated names are owned (malloc'd, released with the handle); list names too.
 #include "Signal.h"
 
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -29,12 +28,13 @@ PhaseOne& collection()
     return *phaseOne;
 }
 
-// An owned array for n serial numbers, null for none. A length no allocation can
-// hold ends the program with a message instead of an abort.
+// An owned array for n serial numbers, null for none. A handle longer than the wire
+// limit (a repetition such as 1000000000 * x) ends the program with a message, as does
+// a length no allocation can hold, instead of taking gigabytes or aborting.
 int* newSerials(long long n, const char* name)
 {
     if (n <= 0) return nullptr;
-    int* serials = n <= INT_MAX ? new (std::nothrow) int[n] : nullptr;
+    int* serials = n <= maxWires ? new (std::nothrow) int[n] : nullptr;
     if (!serials) {
         std::cerr << "Signal " << name << ": cannot hold " << n << " elements." << std::endl;
         std::exit(1);
@@ -99,6 +99,7 @@ void Signal::createWires(unsigned nr, const char* name, SignalValue (*initial)(u
         list.add(list.numberOfSignals, initial(i, valueArg), listName.c_str(), constValue);
         list.numberOfSignals++;
     }
+    if (nr > 0) list.addGroup(serialNumber[0], length, shown);
 }
 
 // ---- handles over existing wires ----
@@ -239,7 +240,11 @@ void saySignalValue(SignalValue sv)
 
 // ---- the signal list ----
 
-SignalList::SignalList() : numberOfSignals(0), start(nullptr), end(nullptr) {}
+SignalList::SignalList()
+    : numberOfSignals(0), start(nullptr), end(nullptr), numberOfGroups(0), firstGroup(nullptr),
+      lastGroup(nullptr)
+{
+}
 
 void SignalList::add(int number, SignalValue sv, const char* name, int constSpec)
 {
@@ -251,6 +256,17 @@ void SignalList::add(int number, SignalValue sv, const char* name, int constSpec
     end = node;
 }
 
+void SignalList::addGroup(int firstSerialNumber, int width, const char* name)
+{
+    SignalGroupNode* node = new SignalGroupNode{nullptr, firstSerialNumber, width, strdup(name)};
+    if (lastGroup)
+        lastGroup->ptr = node;
+    else
+        firstGroup = node;
+    lastGroup = node;
+    numberOfGroups++;
+}
+
 // The tables hold copies of everything, so the nodes go with the list.
 SignalList::~SignalList()
 {
@@ -260,5 +276,11 @@ SignalList::~SignalList()
         std::free(node->name);
         delete node;
         node = next;
+    }
+    for (SignalGroupNode* group = firstGroup; group;) {
+        SignalGroupNode* next = group->ptr;
+        std::free(group->name);
+        delete group;
+        group = next;
     }
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "Vcd.h"
 #include "getopt.h"
 
 namespace os = optionScanner;
@@ -33,7 +34,7 @@ int zFlagSet = 0;
 int zSetXa = 0, zSetYa = 0, zSetXb = 0, zSetYb = 0;
 std::string scriptedKeys;
 
-static const char optionLetters[] = "C:c:S:EF:g:K:hmp:P:T:tu:W:Xz:";
+static const char optionLetters[] = "C:c:S:EF:g:K:hmp:P:T:tu:V:W:Xz:";
 
 static const char* const helpText[] = {
     "Command line options:",
@@ -72,14 +73,19 @@ static const char* const helpText[] = {
     "  -z <xul> <yul> <xlr> <ylr>",
     " Scripted Key Presses (typed once the circuit has settled)",
     "  -P <keys>",
+    " Waveform File (Value Change Dump, for GTKWave)",
+    "  -V <file>",
+    "   (a restart goes on in <file> with .1, .2, ... before the extension)",
     " Help",
     "  -h",
 };
 
+void (*commandLineExit)(int) = std::exit;
+
 static void writeHelpAndExit()
 {
     for (const char* line : helpText) std::cerr << line << std::endl;
-    std::exit(0);
+    commandLineExit(0);
 }
 
 // ---- number conversion ----
@@ -200,6 +206,7 @@ static void applyOption(int option, int argc, char** argv)
     case 'T': stopTime = timeIn(os::optarg); break;
     case 't': displayTimeFlag = !displayTimeFlag; break;
     case 'u': setFlag(userRunTimeFlag, numberOfUserRunTimeFlags, option, argc, argv); break;
+    case 'V': vcdFileName = os::optarg; break;
     case 'W': copyCut(WindowLabelString, os::optarg); break;
     case 'X': useXDisplay = 0; break;
     case 'z': setZoom(argc, argv); break;
@@ -211,4 +218,6 @@ void commandLine(int gargc, char** gargv)
 {
     int option;
     while ((option = os::getopt(gargc, gargv, optionLetters)) != -1) applyOption(option, gargc, gargv);
+    // After the scan, so that -h creates nothing; the last -V given counts.
+    if (vcdFileName) vcdCreate(gargv[0]);
 }

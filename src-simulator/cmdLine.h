@@ -27,5 +27,8 @@ extern std::string scriptedKeys;        // -P: keys typed once the circuit has s
 
 // Scans all options and sets the globals above; exits 0 after -h.
 void commandLine(int gargc, char** gargv);
+// How -h ends the program: std::exit. A harness that scans many command lines in one
+// process replaces it with a function that does not return to commandLine.
+extern void (*commandLineExit)(int);
 
 #endif

@@ -150,11 +150,14 @@ static SignalValue initialValue(int cind, int k)
 
 static int parameter(int cind, int k) { return phaseTwo->integerParameters[cind][k]; }
 
-// period - duration, saturated to the int range whatever the settings.
-static int lowPhase(int period, int duration)
+// A clock phase below -4 would place both events of an edge before the present time:
+// the clock would then toggle forever at one time and no stop time could end the run.
+// Such a phase counts as -4 (XXX at the present time, the new value 5 units later).
+static const long long shortestClockPhase = -4;
+
+static int clockPhase(long long d)
 {
-    long long d = static_cast<long long>(period) - duration;
-    return static_cast<int>(std::clamp<long long>(d, INT_MIN, INT_MAX));
+    return static_cast<int>(std::clamp<long long>(d, shortestClockPhase, INT_MAX));
 }
 
 // Switch parameters: [0] init wire.
@@ -201,13 +204,14 @@ void clock(int cind)
         state = 1;
     }
     if (state == 1 && v == i) {
-        requestAfter(cind, complement(i), parameter(cind, 1));
+        requestAfter(cind, complement(i), clockPhase(parameter(cind, 1)));
         state = 2;
     } else if (state == 2 && v == complement(i)) {
-        requestAfter(cind, i, parameter(cind, 0));
+        requestAfter(cind, i, clockPhase(parameter(cind, 0)));
         state = 3;
     } else if (state == 3 && v == i) {
-        requestAfter(cind, complement(i), lowPhase(parameter(cind, 2), parameter(cind, 0)));
+        const long long lowPhase = static_cast<long long>(parameter(cind, 2)) - parameter(cind, 0);
+        requestAfter(cind, complement(i), clockPhase(lowPhase));
         state = 2;
     }
 }

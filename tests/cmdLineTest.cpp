@@ -180,5 +180,5 @@ TEST(CommandLineHelp, helpEndsTheScanWithExitCodeZero)
     Words words{"-X", "-h", "-q"};
     // The whole of standard error is the help: "-q" after -h is never read.
     EXPECT_EXIT(commandLine(words.argc(), words.argv.data()), testing::ExitedWithCode(0),
-                "^Command line options:\n.*\n  -P <keys>\n Help\n  -h\n$");
+                "^Command line options:\n.*\n  -P <keys>\n.*\n  -V <file>\n.*\n Help\n  -h\n$");
 }

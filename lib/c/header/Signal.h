@@ -52,13 +52,27 @@ struct SignalNode {
     SignalValue value;    // initial value
 };
 
+// The wires one creating constructor made, in construction order: width consecutive
+// serial numbers from firstSerialNumber (the waveform dump writes each group as one
+// variable).
+struct SignalGroupNode {
+    SignalGroupNode* ptr;
+    int firstSerialNumber;
+    int width;            // at least 1: empty signals make no group
+    char* name;           // owned copy of the creator's name, such as "R0"
+};
+
 class SignalList {
 public:
     int numberOfSignals;  // count of wires and the next serial number to hand out
     SignalNode* start;
     SignalNode* end;
+    int numberOfGroups;   // one group per creating constructor that made wires
+    SignalGroupNode* firstGroup;
+    SignalGroupNode* lastGroup;
     SignalList();
     void add(int number, SignalValue sv, const char* name, int constSpec);
+    void addGroup(int firstSerialNumber, int width, const char* name);
     ~SignalList();  // writes "There are <n> signals."
 };
 

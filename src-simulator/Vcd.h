@@ -1,0 +1,53 @@
+// Vcd: the waveform file of option -V, a Value Change Dump (IEEE 1364) that GTKWave
+// and other viewers read. One variable per signal group (the wires one creating
+// constructor made, element 0 least significant); the constants Zero and One are left
+// out. The run loop calls in at time 0, at every applied change, when it waits and
+// when it ends; a restart ends the file and goes on in the next one (wave.1.vcd, ...).
+//
+// Names: every variable sits in one scope named after the program; a name that more
+// than one group carries (each Full_Adder's "x") gets its first serial number
+// appended to every holder ("x_123"), so no variable hides another.
+// Values: ZERO 0, ONE 1, HIZ z, and x for both XXX and UNINITIALIZED. One simulated
+// unit is written as 1 ns.
+//
+// Cost: a change is marked in O(1); each marked variable is written once per time
+// step, at the next later time, when its value differs from the one last written.
+// Everything goes through one buffer, written out with write(2) when full, when the
+// run waits (halted, or settled with the window open) and when it ends.
+#ifndef QUORIL_VCD_H
+#define QUORIL_VCD_H
+
+#include <string>
+
+// ---- the dump's settings and state: vcdFileName is set by the command line ----
+extern const char* vcdFileName;  // -V: the file to write, null for none
+extern int vcdDumping;           // nonzero while a file is open; the run loop's hooks test it
+
+// Creates (truncates) vcdFileName, before the circuit is built; the file is never
+// read. A file that cannot be created: "Cannot create waveform file <name>: <reason>"
+// and exit code 1. The scope is named after the program (the last part of its path).
+void vcdCreate(const char* programPath);
+
+// The header and the present values of every variable as the time-0 $dumpvars block;
+// called by runInitialize, at the start and after every restart.
+void vcdBeginFile();
+
+// Wire s takes a new value at time t, called just before the value is stored (the
+// run loop's advance step): the values present then complete any earlier time.
+void vcdChange(int s, unsigned long t);
+
+// Writes the changes held back and the buffer to the file: the run is waiting.
+void vcdFlush();
+
+// The run has ended at time t: the last changes, the final time, the file closed.
+void vcdEndFile(unsigned long t);
+
+// A restart at time t: this file is ended as by vcdEndFile, the next one created.
+// One that cannot be created is reported as at the start; the run goes on without.
+void vcdNextFile(unsigned long t);
+
+// The name of the file after restart n: n inserted before the extension of the last
+// path part (wave.vcd -> wave.2.vcd), appended when it has none (wave -> wave.2).
+std::string vcdNumberedFileName(const std::string& name, int n);
+
+#endif

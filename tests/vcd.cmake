@@ -1,0 +1,32 @@
+# The waveform file (-V): dumps of the small wave circuit, the blinker example and
+# the datapath read back and compared with their probe lines and with GTKWave's own
+# reader; the file while a run with a window halts, restarts and ends (label display).
+quoril_add_circuit(vcd_waveCircuit vcd/waveCircuit.cpp)
+
+add_library(vcd_read STATIC vcd/VcdRead.cpp)
+quoril_warnings(vcd_read)
+
+add_executable(vcdCheck vcd/vcdCheck.cpp)
+quoril_warnings(vcdCheck)
+target_link_libraries(vcdCheck PRIVATE vcd_read)
+
+quoril_add_unit_test(VcdTest vcd/VcdTest.cpp datapath/ProbeRun.cpp)
+target_link_libraries(VcdTest PRIVATE vcd_read)
+target_compile_definitions(VcdTest PRIVATE
+    WAVE_PROGRAM="$<TARGET_FILE:vcd_waveCircuit>"
+    BLINKER_PROGRAM="$<TARGET_FILE:blinker>"
+    DATAPATH_PROGRAM="$<TARGET_FILE:datapath>")
+add_dependencies(VcdTest vcd_waveCircuit blinker datapath)
+
+add_test(NAME vcd.windowRunHaltsRestartsAndExits
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/display/xvfb-run.sh
+            bash ${CMAKE_CURRENT_SOURCE_DIR}/vcd/windowTest.sh
+            $<TARGET_FILE:blinker> $<TARGET_FILE:vcdCheck>)
+set_tests_properties(vcd.windowRunHaltsRestartsAndExits PROPERTIES LABELS display TIMEOUT 120)
+
+# GTKWave itself opens the datapath's dump and draws it; the picture is left in
+# vcdGtkwave/gtkwave.png (the one in docs/ is made the same way).
+add_test(NAME vcd.gtkwaveDrawsTheDatapathDump
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/vcd/gtkwaveShot.sh
+            ${CMAKE_CURRENT_BINARY_DIR}/vcdGtkwave/gtkwave.png $<TARGET_FILE:datapath>)
+set_tests_properties(vcd.gtkwaveDrawsTheDatapathDump PROPERTIES LABELS display TIMEOUT 120)
