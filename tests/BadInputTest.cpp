@@ -175,13 +175,19 @@ std::string tooManyWires(const char* name, const char* n)
     return std::string("Signal ") + name + ": " + n + " wires requested, more than the 16777216 a circuit can have.\n";
 }
 
-std::vector<std::string> misuse(Misuse m) { return {"-X", "-u", "0", std::to_string(int(m))}; }
+// The words that make badInputCircuit commit misuse m, headless, then any others.
+std::vector<std::string> misuse(Misuse m, std::vector<std::string> more = {})
+{
+    std::vector<std::string> words{"-X", "-u", "0", std::to_string(int(m))};
+    words.insert(words.end(), more.begin(), more.end());
+    return words;
+}
 
 // Every option's values missing at the end of the command line, also after some of them.
 void addMissingValueRows(std::vector<Row>& rows)
 {
-    for (char option : std::string("CcSFgKpPTuWz")) {
-        rows.push_back({std::string("missingValueOf_") + (option >= 'a' ? "" : "upper") + option,
+    for (char option : std::string("CcSFgKpPTuVWz")) {
+        rows.push_back({std::string("missingValueOf_") + option,
                         {"-X", std::string("-") + option}, missingArgument(option) + soundRun(), 0});
     }
     const std::vector<std::vector<std::string>> partial = {
@@ -190,8 +196,7 @@ void addMissingValueRows(std::vector<Row>& rows)
     for (const auto& words : partial) {
         std::vector<std::string> args{"-X"};
         args.insert(args.end(), words.begin(), words.end());
-        rows.push_back({"missingLastValuesOf_" + std::string(words[0][1] >= 'a' ? "" : "upper") + words[0][1] +
-                            std::to_string(words.size() - 1),
+        rows.push_back({"missingLastValuesOf_" + words[0].substr(1) + std::to_string(words.size() - 1),
                         args, missingArgument(words[0][1]) + soundRun(), 0});
     }
 }
@@ -265,6 +270,7 @@ void addMisuseRows(std::vector<Row>& rows)
         {"repetitionBelowOneIsEmpty", misuse(repetitionBelowOne), counts(0, 10), 0},
         // Requests beyond what a circuit can hold.
         {"hugeRepetition", misuse(hugeRepetition), "Signal One: cannot hold 1073741823 elements.\n", 1},
+        {"hugeConcatenation", misuse(hugeConcatenation), "Signal One,One: cannot hold 33554432 elements.\n", 1},
         {"hugeSignal", misuse(hugeSignal), tooManyWires("huge", "4000000000"), 1},
         {"signalPastTheWireLimit", misuse(signalPastTheWireLimit), tooManyWires("big", "16777215"), 1},
         {"hugeMaskConstant", misuse(hugeMaskConstant), tooManyWires("k", "4000000000"), 1},
@@ -298,8 +304,7 @@ void addMisuseRows(std::vector<Row>& rows)
              probeLine(0, "m", "ac", "UNINITIALIZED") + probeLine(7, "m", "ac", "XXX"), 0},
         // Phases below -4 count as -4: each edge is XXX at once and the value 5 later,
         // so time moves on and the stop time ends the run.
-        {"clockWithNegativeTimesStillAdvances", {"-X", "-u", "0", std::to_string(int(clockWithNegativeTimes)),
-                                                 "-T", "30"},
+        {"clockWithNegativeTimesStillAdvances", misuse(clockWithNegativeTimes, {"-T", "30"}),
          counts(2, 3) + probeLine(0, "m", "ab", "UNINITIALIZED") + probeLine(7, "m", "ab", "XXX") +
              probeLine(10, "m", "ab", "ZERO") + probeLine(10, "m", "ab", "XXX") + probeLine(15, "m", "ab", "ONE") +
              probeLine(15, "m", "ab", "XXX") + probeLine(20, "m", "ab", "ZERO") + probeLine(20, "m", "ab", "XXX") +

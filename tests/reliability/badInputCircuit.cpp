@@ -24,7 +24,8 @@ static void sound()
     probe("ab", a);
 }
 
-// Operator misuses: the ones that end the build, then the ones it survives.
+// Operator misuses: bad elements, runs and oversized handles end the build; bad
+// slices and repetitions below one give empty handles and the build goes on.
 static void operatorMisuse(int misuse)
 {
     Signal x(8, "x"), e(0, "e");
@@ -43,6 +44,11 @@ static void operatorMisuse(int misuse)
         probe("ab", 0 * x);
         break;
     case hugeRepetition: probe("aa", 1073741823 * One); break;
+    case hugeConcatenation: {
+        Signal all = 16777216 * One;  // as long as a handle may be
+        probe("aa", (all, all));
+        break;
+    }
     }
 }
 
@@ -131,7 +137,7 @@ void simnet()
     switch (misuse) {
     case elementPastTheEnd: case elementBeforeTheStart: case elementOfEmptySignal:
     case runOfLongOperand: case runWithEmptyOperand: case slicesOutOfRange:
-    case repetitionBelowOne: case hugeRepetition:
+    case repetitionBelowOne: case hugeRepetition: case hugeConcatenation:
         operatorMisuse(misuse);
         break;
     case assignment: assignmentMisuse(); break;

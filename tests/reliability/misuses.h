@@ -14,6 +14,7 @@ enum Misuse {
     assignment,
     repetitionBelowOne,
     hugeRepetition,
+    hugeConcatenation,
     hugeSignal,
     signalPastTheWireLimit,
     hugeMaskConstant,
