@@ -1,6 +1,6 @@
-// A bench for component evaluators: builds the tables for the components constructed so
-// far (as Sim does, without a display), then lets a test set wire values, call an
-// evaluator and apply or inspect the events it queued. Values are written as strings,
+// A bench for component evaluators: once the circuit is elaborated (elaborate() of
+// circuitBuilding.h), a test sets wire values, calls an evaluator and applies or
+// inspects the events it queued. Values are written as strings,
 // most significant element first: 0 ZERO, 1 ONE, U UNINITIALIZED, X XXX, Z HIZ.
 #ifndef QUORIL_EVALHARNESS_H
 #define QUORIL_EVALHARNESS_H
@@ -11,25 +11,8 @@
 #include <vector>
 
 #include "Event.h"
-#include "Ph1.h"
-#include "Ph2.h"
-#include "Ph3.h"
-#include "Ph4.h"
 #include "Signal.h"
-#include "Sim.h"
-
-// Tables, activation lists and a run initialised at time 0.
-inline void elaborate()
-{
-    phaseTwo = new PhaseTwo;
-    phaseTwo->listsToArrays();
-    delete phaseOne;
-    phaseOne = nullptr;
-    phaseThree = new PhaseThree;
-    phaseThree->formActivationLists();
-    phaseFour = new PhaseFour;
-    phaseFour->runInitialize();
-}
+#include "circuitBuilding.h"
 
 inline SignalValue valueOfChar(char c)
 {

@@ -9,6 +9,7 @@
 #include "Ph1.h"
 #include "Ph2.h"
 #include "Ph3.h"
+#include "Ph4.h"
 #include "Sim.h"
 #include "addStCmp.h"
 
@@ -65,6 +66,16 @@ inline void formSignalState()
 {
     phaseThree = new PhaseThree;
     phaseThree->formActivationLists();
+}
+
+// Tables, activation lists and a run object initialised at time 0, as Sim builds them
+// before the run (no display): evaluators can be called at once.
+inline void elaborate()
+{
+    buildTables();
+    formSignalState();
+    phaseFour = new PhaseFour;
+    phaseFour->runInitialize();
 }
 
 inline std::vector<int> activationsOf(int s)

@@ -1,29 +1,13 @@
-// Support for the small-scale library's unit tests: elaborates the circuit built so
-// far as Sim does (tables, counts, signal state, run object at time 0), reads what an
-// evaluator requests, and spells values as the letters Z U X H O.
+// Support for the small-scale library's unit tests: reads what an evaluator requests
+// (the circuit elaborated with elaborate() of circuitBuilding.h) and spells values as
+// the letters Z U X H O.
 #ifndef QUORIL_TESTS_SSITESTSUPPORT_H
 #define QUORIL_TESTS_SSITESTSUPPORT_H
 
 #include <string>
 
-#include "Ph1.h"
-#include "Ph2.h"
-#include "Ph3.h"
-#include "Ph4.h"
 #include "Signal.h"
-#include "Sim.h"
-
-inline void elaborate()
-{
-    phaseTwo = new PhaseTwo;
-    phaseTwo->listsToArrays();
-    delete phaseOne;
-    phaseOne = nullptr;
-    phaseThree = new PhaseThree;
-    phaseThree->formActivationLists();
-    phaseFour = new PhaseFour;
-    phaseFour->runInitialize();
-}
+#include "circuitBuilding.h"
 
 inline void setValue(const Signal& wire, SignalValue v) { phaseThree->currentSignals[wire.serialNumber[0]] = v; }
 
