@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,10 +42,27 @@ static char bar_color_HIZ[8] = "#FFEBCD";
 static const int schematicEnd = 16777215;
 static const int maxWindowSide = 4095;  // pointer positions travel in 12 bits
 
-// Any X protocol error ends the run in order.
-static int catchError(Display*, XErrorEvent*)
+// The open window, for the error handler; null while none is open.
+static WindexX* openWindow = nullptr;
+
+// Any X protocol error ends the run in order, with one line for the first. An error
+// naming our window as a bad window or drawable means another client destroyed it.
+static int catchError(Display* d, XErrorEvent* e)
 {
+    static bool reported = false;
     done = 1;
+    if (openWindow && openWindow->destroyed) return 0;
+    if (openWindow && e->resourceid == openWindow->window &&
+        (e->error_code == BadWindow || e->error_code == BadDrawable)) {
+        windowClosed(*openWindow);
+        return 0;
+    }
+    if (reported) return 0;
+    reported = true;
+    char text[120];
+    XGetErrorText(d, e->error_code, text, sizeof text);
+    std::cerr << "X error " << text << " in request " << static_cast<int>(e->request_code)
+              << "; the run ends." << std::endl;
     return 0;
 }
 
@@ -197,6 +215,9 @@ Windex::Windex(const char* labelString)
         std::cerr << "Unable to open X Window" << std::endl;
         return;
     }
+    // A write to a connection the server has closed would end the program by SIGPIPE
+    // without a word; ignored, the write fails and the I/O error handler says why.
+    std::signal(SIGPIPE, SIG_IGN);
     xlib = new WindexX();
     WindexX& x = *xlib;
     x.display = d;
@@ -216,15 +237,17 @@ Windex::Windex(const char* labelString)
     const int mask = XGeometry(d, x.screen, XW_geometry, "1025x825+100+25", 5, 1, 1, 0, 0,
                                &wx, &wy, &ww, &wh);
     // A zero size would never be exposed; a larger one than 4095 breaks the 12-bit
-    // pointer positions.
-    x.hint.x = wx;
-    x.hint.y = wy;
+    // pointer positions. Nor would a window wholly off the screen: at least one pixel
+    // inside the border stays on it.
     x.hint.width = std::clamp(ww, 1, maxWindowSide);
     x.hint.height = std::clamp(wh, 1, maxWindowSide);
+    x.hint.x = std::clamp(wx, -(x.hint.width + 4), DisplayWidth(d, x.screen) - 6);
+    x.hint.y = std::clamp(wy, -(x.hint.height + 4), DisplayHeight(d, x.screen) - 6);
     x.hint.flags = mask != 0 ? mask : PPosition | PSize;
 
     x.window = XCreateSimpleWindow(d, RootWindow(d, x.screen), x.hint.x, x.hint.y,
                                    x.hint.width, x.hint.height, 5, x.foreground, x.background);
+    openWindow = xlib;
     setCursor(0);
     XSetStandardProperties(d, x.window, windowName, labelString, None, nullptr, 0, &x.hint);
 
@@ -249,8 +272,9 @@ Windex::~Windex()
         XFreeGC(d, g);
     for (Cursor c : xlib->zoneCursors)
         if (c != None) XFreeCursor(d, c);
-    XDestroyWindow(d, xlib->window);
+    if (!xlib->destroyed) XDestroyWindow(d, xlib->window);
     XCloseDisplay(d);
+    openWindow = nullptr;
     delete xlib;
 }
 

@@ -1,11 +1,14 @@
 // WindowEv: checkEvent, the reading and classification of one window event (keys,
-// buttons, motion), and the handling of exposures: a redraw clipped to the exposed
-// rectangles, then a full repaint.
+// buttons, motion), the handling of exposures (a redraw clipped to the exposed
+// rectangles, then a full repaint) and the end of the run when another client
+// destroys the window.
 #include <X11/XKBlib.h>
 
 #include <algorithm>
+#include <iostream>
 
 #include "Ph5.h"
+#include "RunTime.h"
 #include "Sim.h"
 #include "Window.h"
 #include "WindowX.h"
@@ -64,11 +67,21 @@ static void handleExposure(Windex& w, const XExposeEvent& e)
         XSetClipMask(x.display, x.gc, None);
         w.numClips = 0;
         XWindowAttributes a;
-        XGetWindowAttributes(x.display, x.window, &a);
-        w.xPixels = a.width;
-        w.yPixels = a.height;
+        if (XGetWindowAttributes(x.display, x.window, &a)) {  // fails once the window is gone
+            w.xPixels = a.width;
+            w.yPixels = a.height;
+        }
     }
     w.repaint();
+}
+
+// Nothing can be drawn or typed any more, so the run ends in order.
+void windowClosed(WindexX& x)
+{
+    if (x.destroyed) return;
+    x.destroyed = true;
+    done = 1;
+    std::cerr << "The window was closed; the run ends." << std::endl;
 }
 
 void Windex::checkEvent(int& eventType, int& keyChar)
@@ -92,6 +105,9 @@ void Windex::checkEvent(int& eventType, int& keyChar)
         break;
     case Expose:
         handleExposure(*this, e.xexpose);
+        break;
+    case DestroyNotify:
+        if (e.xdestroywindow.window == xlib->window) windowClosed(*xlib);
         break;
     default:
         break;  // structure notifications, key releases and the like

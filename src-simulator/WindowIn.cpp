@@ -1,5 +1,6 @@
 // Window input: the dispatch of one typed character (from the window's keys or the
-// scripted -P keys) and, below it, the poll that classifies one window event.
+// scripted -P keys), the action taken on one classified window event, and the poll
+// that classifies one event and acts on it.
 #include "WindowIn.h"
 
 #include <iostream>
@@ -112,11 +113,9 @@ static void twoClickPress(int button, int x, int y)
     }
 }
 
-int anyWindowEvents()
+int actOnWindowEvent(int eventType, int keyChar)
 {
-    int eventType = 0, keyChar = 0;
     Windex& w = *phaseFive->windexPointer;
-    w.checkEvent(eventType, keyChar);
     const int x = (keyChar >> 12) & 0xFFF, y = keyChar & 0xFFF, button = keyChar >> 24;
     switch (eventType) {
     case 0: return 0;
@@ -144,4 +143,11 @@ int anyWindowEvents()
         std::cerr << "Unused EventType = " << eventType << " keyChar = " << keyChar << std::endl;
     }
     return 1;
+}
+
+int anyWindowEvents()
+{
+    int eventType = 0, keyChar = 0;
+    phaseFive->windexPointer->checkEvent(eventType, keyChar);
+    return actOnWindowEvent(eventType, keyChar);
 }

@@ -1,6 +1,7 @@
 // WindexX: the Xlib state behind a Windex (connection, window, graphics context,
-// hints, pixels, event buffer, cursors, exposed rectangles). Private to the two
-// modules that talk to the X server, Window.cpp and WindowEv.cpp.
+// hints, pixels, event buffer, cursors, exposed rectangles, whether the window is
+// gone). Private to the two modules that talk to the X server, Window.cpp and
+// WindowEv.cpp.
 #ifndef QUORIL_WINDOWX_H
 #define QUORIL_WINDOWX_H
 
@@ -20,6 +21,11 @@ struct WindexX {
     Cursor cursor;                  // cursor last defined on the window
     Cursor zoneCursors[10];         // created on first use, one per pointer zone
     XRectangle clips[16];           // exposed rectangles awaiting the clipped redraw
+    bool destroyed;                 // another client destroyed the window
 };
+
+// The window was destroyed by another client (its DestroyNotify, or an error naming
+// it): the run ends with one line, and teardown leaves the window alone.
+void windowClosed(WindexX& x);
 
 #endif

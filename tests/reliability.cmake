@@ -1,6 +1,7 @@
 # Reliability: the bad-input catalogue (every row a command line of badInputCircuit,
-# run in a child process, with its exact lines and exit code) and a memcheck run of the
-# datapath (label memcheck; normal build only, valgrind and the sanitizers do not mix).
+# run in a child process, with its exact lines and exit code), the window faults and
+# random input under a private Xvfb (label display), and a memcheck run of the datapath
+# (label memcheck; normal build only, valgrind and the sanitizers do not mix).
 quoril_add_circuit(badInputCircuit reliability/badInputCircuit.cpp)
 target_include_directories(badInputCircuit PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/reliability)
 
@@ -10,6 +11,25 @@ target_compile_definitions(BadInputTest PRIVATE
     BAD_INPUT_PROGRAM="$<TARGET_FILE:badInputCircuit>"
     STARTUP_TEXT_FILE="${CMAKE_CURRENT_SOURCE_DIR}/circuits/startupText.txt")
 add_dependencies(BadInputTest badInputCircuit)
+
+# The window faults: the server or the client killed, the window destroyed by another
+# client (destroyWindow), a refused zoom, an off-screen geometry and random input.
+quoril_add_circuit(faultCircuit reliability/faultCircuit.cpp)
+find_package(X11 REQUIRED)
+add_executable(destroyWindow reliability/destroyWindow.cpp)
+quoril_warnings(destroyWindow)
+target_link_libraries(destroyWindow PRIVATE X11::X11)
+set(quorilWindowFaultCases
+    serverKilledMidRun windowKilledWithXkill clientKilledWhileWaiting windowDestroyedMidRun
+    windowDestroyedWhileHalted zeroSizeZoomKeepsFullView offScreenGeometryStaysReachable
+    randomInputLeavesProgramResponsive)
+foreach(case IN LISTS quorilWindowFaultCases)
+    add_test(NAME windowFault.${case}
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/display/xvfb-run.sh
+                bash ${CMAKE_CURRENT_SOURCE_DIR}/reliability/windowFaults.sh ${case}
+                $<TARGET_FILE:faultCircuit> $<TARGET_FILE:windowCircuit> $<TARGET_FILE:destroyWindow>)
+    set_tests_properties(windowFault.${case} PROPERTIES LABELS display TIMEOUT 180)
+endforeach()
 
 if(NOT QUORIL_SANITIZE)
     find_program(QUORIL_VALGRIND valgrind)
