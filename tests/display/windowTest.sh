@@ -280,14 +280,16 @@ case_detailLevelKeys() {
     expectPixel $(lineBetween) $black "line at level 2"
     keys Return ctrl+n                        # stays at 2, then back to 1
     expectPixel $(probePane) $white "probe after Return at level 2, then Control-n"
-    keys F20                                  # more detail
-    expectPixel $(probePane) $zeroColour "probe after F20"
+    # F20 and F29 have no key on the test server's keyboard (xdotool would remap one
+    # for an instant, which the program may miss); their codes are unit-tested.
+    keys ctrl+m                               # more detail
+    expectPixel $(probePane) $zeroColour "probe after Control-m"
     keys ctrl+a                               # least detail
     expectPixel $(probePane) $white "probe after Control-a"
     keys ctrl+z                               # most detail
     expectPixel $(probePane) $zeroColour "probe after Control-z"
-    keys F29                                  # less detail
-    expectPixel $(probePane) $white "probe after F29"
+    keys ctrl+n                               # less detail
+    expectPixel $(probePane) $white "probe after Control-n from level 2"
     endWithF10
 }
 
