@@ -2,7 +2,7 @@
 # Runs the generated benchmark circuits (bench/genCircuits.cpp) on Quoril and on Icarus
 # Verilog to the same stop time, side by side, and prints one table row per circuit:
 # wall time, peak resident memory, events, the time ratio, and whether the register values
-# both print agree with each other and with the values worked out by the generator.
+# both print agree with the values the generator works out from the circuit's function.
 #
 #   bench/run-circuits.sh [--big] [--sizes "1k 10k"] [--families "acc xor"] [--stop N]
 #                         [--repeat N] [--build DIR] [--readme]
@@ -12,13 +12,12 @@
 # The table is written to stdout and to <build>/bench/circuits/results.md.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$(pwd)
 
 sizes="1k 10k"
 families="acc xor"
 stop=1000000
 repeat=1
-build="$root/build-bench"
+build="$(pwd)/build-bench"
 readme=0
 while [ $# -gt 0 ]; do
     case "$1" in
@@ -43,39 +42,101 @@ cmake --build "$build" -j 8 --target genCircuits > /dev/null
 gen="$build/bench/genCircuits"
 circuits="$build/bench/circuits"
 
-# Runs "$@" under a time limit (0: none) and writes "<wall seconds> <peak KB>" to $1:
-# the wall time from the clock in milliseconds, the peak resident set from /usr/bin/time.
+# Runs "$@" under the time limit $limit (0: none) and writes "<wall seconds> <peak KB>"
+# to $1: the wall time from the clock in milliseconds, the peak resident set from GNU time.
 timed() {
-    local out="$1" lim="$2" start end rc=0; shift 2
+    local out="$1" start end rc=0; shift
     start=$(date +%s%N)
-    /usr/bin/time -f "%M" -o "$out.rss" timeout "$lim" "$@" || rc=$?
+    /usr/bin/time -f "%M" -o "$out.rss" timeout --foreground "$limit" "$@" || rc=$?
     end=$(date +%s%N)
     echo "$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", (b - a) / 1e9 }') $(tail -1 "$out.rss")" > "$out"
     rm -f "$out.rss"
     return "$rc"
 }
 wall() { cut -d' ' -f1 "$1"; }
-rssMB() { awk '{ printf "%.1f", $2 / 1024 }' "$1"; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+peakKB() { cut -d' ' -f2 "$1"; }
+peakMB() { awk '{ printf "%.1f", $2 / 1024 }' "$1"; }
+calc() { awk "BEGIN { $1 }"; }
 
-# The fastest of $repeat runs: runs "$@" with the timing file $1 (and output files
-# named from $2); keeps the timing and outputs of the fastest run.
+# The fastest of $repeat runs of "$@": timing in $1.time, output in $1.out and $1.err.
 fastest() {
-    local tfile="$1" stem="$2"; shift 2
-    local i rc=0 best=""
+    local stem="$1" i rc=0; shift
     for i in $(seq "$repeat"); do
-        timed "$tfile.try" "$limit" "$@" > "$stem.out.try" 2> "$stem.err.try" || rc=$?
-        [ "$rc" -eq 0 ] || { mv "$stem.out.try" "$stem.out"; mv "$stem.err.try" "$stem.err"; return "$rc"; }
-        if [ -z "$best" ] || awk -v a="$(wall "$tfile.try")" -v b="$best" 'BEGIN { exit !(a < b) }'; then
-            best=$(wall "$tfile.try")
-            mv "$tfile.try" "$tfile"; mv "$stem.out.try" "$stem.out"; mv "$stem.err.try" "$stem.err"
+        timed "$stem.try.time" "$@" > "$stem.try.out" 2> "$stem.try.err" || rc=$?
+        if [ "$rc" -ne 0 ] || [ "$i" -eq 1 ] ||
+           calc "exit !($(wall "$stem.try.time") < $(wall "$stem.time"))"; then
+            for f in time out err; do mv "$stem.try.$f" "$stem.$f"; done
         fi
+        [ "$rc" -eq 0 ] || return "$rc"
     done
-    rm -f "$tfile.try" "$stem.out.try" "$stem.err.try"
+    rm -f "$stem".try.*
 }
 
-header="| circuit | gates | components | Quoril s | Quoril MB | elaboration s | events | M events/s | ns/event | vvp s | vvp MB | vvp events | iverilog s | vvp load s | vvp / Quoril | final values |"
-rule="|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|"
+componentCount() { sed -n 's/^There are \([0-9]*\) components\.$/\1/p' "$work/elab.err" | head -1; }
+
+# How many of the expected values the file $1 holds at the same places.
+rightOf() { paste -d' ' "$1" "$work/expected" | awk '$1 == $2' | wc -l; }
+
+# Icarus: compile, then run with vvp -v for its own load time and event counts.
+runIcarus() {
+    limit=0
+    timed "$work/iverilog.time" iverilog -o "$work/$name.vvp" "$circuits/$name.v"
+    fastest "$work/vvp" vvp -v "$work/$name.vvp" +stop="$stop" +print="$printAt"
+    grep '^value ' "$work/vvp.out" | cut -d' ' -f2 > "$work/vvp.values" || true
+    vvpWall=$(wall "$work/vvp.time")
+    vvpLoad=$(awk '/^ \.\.\. [0-9.]+ seconds,/ { printf "%.2f", $2; exit }' "$work/vvp.out")
+    vvpEvents=$(awk '/thread schedule events|assign events|other events/ { n += $1 } END { print n + 0 }' "$work/vvp.out")
+}
+
+# Quoril: the elaboration alone (a run that stops at time 1), then the run, which may
+# take 5 times as long as vvp (at least two minutes). Sets quoril to ok or to the reason.
+runQuoril() {
+    local prog="$circuits/${name}Circuit" rc=0
+    limit=$(calc "l = int(5 * $vvpWall) + 1; print (l < 120 ? 120 : l)")
+    if ! grep -q "Built target ${name}Circuit" "$work/build.log"; then
+        quoril="pending (does not build: $work/build.log)"
+    elif ! fastest "$work/elab" "$prog" -X -T 1 -u 0 "$printAt"; then
+        quoril="pending (elaboration failed: $work/elab.err)"
+    else
+        fastest "$work/quoril" "$prog" -X -T "$stop" -u 0 "$printAt" || rc=$?
+        case "$rc" in
+            0) quoril=ok ;;
+            124) quoril="pending (over $limit s)" ;;
+            *) quoril="pending (exit $rc: $work/quoril.err)" ;;
+        esac
+    fi
+    grep -E '^[0-9]+$' "$work/quoril.err" > "$work/quoril.values" 2> /dev/null || true
+}
+
+# The table row of a finished Quoril run; events come from the benchmark build's counter.
+quorilRow() {
+    local qWall eWall events rate="n/a" perEvent="n/a" sim values total
+    qWall=$(wall "$work/quoril.time"); eWall=$(wall "$work/elab.time")
+    events=$(sed -n 's/^Counters: events=\([0-9]*\).*/\1/p' "$work/quoril.err" | head -1)
+    # the run loop's own seconds when the counter line has them, else wall less elaboration
+    sim=$(sed -n 's/^Counters: .* seconds=\([0-9.e+-]*\).*/\1/p' "$work/quoril.err" | head -1)
+    [ -n "$sim" ] || sim=$(calc "s = $qWall - $eWall; print (s > 0.001 ? s : 0.001)")
+    if [ -n "$events" ]; then
+        rate=$(calc "printf \"%.1f\", $events / $sim / 1e6")
+        perEvent=$(calc "printf \"%.0f\", $sim * 1e9 / $events")
+    else
+        events="n/a"
+    fi
+    total=$(wc -l < "$work/expected")
+    if cmp -s "$work/quoril.values" "$work/expected" && cmp -s "$work/vvp.values" "$work/expected"; then
+        values="agree ($total registers)"
+    else
+        values="DIFFER: Quoril $(rightOf "$work/quoril.values"), vvp $(rightOf "$work/vvp.values") of $total right"
+    fi
+    echo "| $name | $gates | $(componentCount) | $qWall | $(peakMB "$work/quoril.time") | $eWall | $events | $rate | $perEvent | $vvpWall | $(peakMB "$work/vvp.time") | $vvpEvents | $(wall "$work/iverilog.time") | $vvpLoad | $(calc "printf \"%.2f\", $vvpWall / $qWall") | $values |"
+}
+
+icarusRow() {
+    local values="vvp DIFFERS from the generator"
+    cmp -s "$work/vvp.values" "$work/expected" && values="vvp agrees with the generator"
+    echo "| $name | $gates | $quoril | | | | | | | $vvpWall | $(peakMB "$work/vvp.time") | $vvpEvents | $(wall "$work/iverilog.time") | $vvpLoad | | $values |"
+}
+
 rows=()
 notes=()
 for family in $families; do
@@ -84,82 +145,39 @@ for family in $families; do
         name="$family$size"
         work="$circuits/run/$name"
         mkdir -p "$work"
+        # builds the Quoril program, and writes the .v whether or not that builds
+        cmake --build "$build" -j 8 --target "${name}Circuit" > "$work/build.log" 2>&1 || true
         gates=$("$gen" describe "$family" "$size" | sed 's/.*gates=//')
         printAt=$("$gen" print-time "$family" "$stop")
         "$gen" expect "$family" "$size" "$stop" > "$work/expected"
         echo "== $name: $gates gates, stop time $stop, registers printed at $printAt" >&2
-
-        # Icarus: compile, then run with vvp -v for its own load time and event counts.
-        cmake --build "$build" --target "${name}Circuit" > "$work/build.log" 2>&1 || true  # also writes the .v
-        timed "$work/iverilog.time" 0 iverilog -o "$work/$name.vvp" "$circuits/$name.v"
-        limit=0
-        fastest "$work/vvp.time" "$work/vvp" vvp -v "$work/$name.vvp" +stop="$stop" +print="$printAt"
-        grep '^value ' "$work/vvp.out" | cut -d' ' -f2 > "$work/vvp.values" || true
-        vvpEvents=$(awk '/thread schedule events|assign events|other events/ { n += $1 } END { print n + 0 }' "$work/vvp.out")
-        vvpWall=$(wall "$work/vvp.time")
-        vvpLoad=$(awk '/^ \.\.\. [0-9.]+ seconds,/ { printf "%.2f", $2; exit }' "$work/vvp.out")
-
-        # Quoril: the elaboration alone (a run that stops at once), then the run; a run
-        # may take at most 5 times as long as vvp (and at least two minutes).
-        limit=$(awk -v v="$vvpWall" 'BEGIN { l = int(5 * v) + 1; print (l < 120 ? 120 : l) }')
-        quoril="pending"; qrc=0
-        if [ ! -x "$circuits/${name}Circuit" ] || ! grep -q "Built target ${name}Circuit" "$work/build.log"; then
-            quoril="pending (does not build: $work/build.log)"
-        elif ! fastest "$work/elab.time" "$work/elab" "$circuits/${name}Circuit" -X -T 1 -u 0 "$printAt"; then
-            quoril="pending (elaboration failed: $work/elab.err)"
-        else
-            fastest "$work/quoril.time" "$work/quoril" "$circuits/${name}Circuit" -X -T "$stop" -u 0 "$printAt" || qrc=$?
-            if [ "$qrc" -eq 124 ]; then quoril="pending (over ${limit} s)"
-            elif [ "$qrc" -ne 0 ]; then quoril="pending (exit $qrc: $work/quoril.err)"
-            else quoril=ok
-            fi
-        fi
-
+        runIcarus
+        runQuoril
         if [ "$quoril" = ok ]; then
-            grep -E '^[0-9]+$' "$work/quoril.err" > "$work/quoril.values" || true
-            components=$(sed -n 's/^There are \([0-9]*\) components\.$/\1/p' "$work/elab.err" | head -1)
-            qWall=$(wall "$work/quoril.time"); eWall=$(wall "$work/elab.time")
-            counters=$(grep -m1 '^Counters: ' "$work/quoril.err" || true)
-            events=$(sed -n 's/.*events=\([0-9]*\).*/\1/p' <<< "$counters")
-            if [ -n "$events" ]; then
-                simWall=$(awk -v q="$qWall" -v e="$eWall" 'BEGIN { s = q - e; print (s > 0.01 ? s : 0.01) }')
-                rate=$(awk -v n="$events" -v s="$simWall" 'BEGIN { printf "%.1f", n / s / 1e6 }')
-                perEvent=$(awk -v n="$events" -v s="$simWall" 'BEGIN { printf "%.0f", s * 1e9 / n }')
-            else
-                events="n/a"; rate="n/a"; perEvent="n/a"
-            fi
-            if cmp -s "$work/quoril.values" "$work/expected" && cmp -s "$work/vvp.values" "$work/expected"; then
-                values="agree ($(wc -l < "$work/expected") registers)"
-            else
-                values="DIFFER: Quoril $(comm -12 <(sort "$work/quoril.values") <(sort "$work/expected") | wc -l),"
-                values+=" vvp $(comm -12 <(sort "$work/vvp.values") <(sort "$work/expected") | wc -l) of $(wc -l < "$work/expected") right"
-            fi
-            rows+=("| $name | $gates | $components | $qWall | $(rssMB "$work/quoril.time") | $eWall | $events | $rate | $perEvent | $vvpWall | $(rssMB "$work/vvp.time") | $vvpEvents | $(wall "$work/iverilog.time") | $vvpLoad | $(ratio "$vvpWall" "$qWall") | $values |")
-            kb=$(cut -d' ' -f2 "$work/elab.time")
+            rows+=("$(quorilRow)")
+            components=$(componentCount)
             if [ -n "$prevComponents" ] && [ "$components" -gt "$prevComponents" ]; then
-                notes+=("$family: $(awk -v a="$kb" -v b="$prevKB" -v c="$components" -v d="$prevComponents" \
-                    'BEGIN { printf "%.0f", (a - b) * 1024 / (c - d) }') bytes of peak memory per added component (with its wires), $prevComponents to $components components")
+                notes+=("$family: $(calc "printf \"%.0f\", ($(peakKB "$work/elab.time") - $prevKB) * 1024 / ($components - $prevComponents)") bytes of peak memory per added component (with its wires), from $prevComponents to $components components")
             fi
-            prevComponents=$components; prevKB=$kb
+            prevComponents=$components; prevKB=$(peakKB "$work/elab.time")
         else
-            if cmp -s "$work/vvp.values" "$work/expected"; then values="vvp agrees with the generator"; else values="vvp DIFFERS from the generator"; fi
-            rows+=("| $name | $gates | $quoril | | | | | | | $vvpWall | $(rssMB "$work/vvp.time") | $vvpEvents | $(wall "$work/iverilog.time") | $vvpLoad | | $values |")
+            rows+=("$(icarusRow)")
         fi
         echo "${rows[-1]}" >&2
     done
 done
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
-table=$(
+{
     echo "Stop time $stop; $(nproc) processors, $cpu; load average at the end $(cut -d' ' -f1-3 /proc/loadavg);"
     echo "$(iverilog -V 2>&1 | head -1); $(date -u '+%Y-%m-%d %H:%M UTC'); fastest of $repeat run(s)."
     echo
-    echo "$header"
-    echo "$rule"
+    echo "| circuit | gates | components | Quoril s | Quoril MB | elaboration s | events | M events/s | ns/event | vvp s | vvp MB | vvp events | iverilog s | vvp load s | vvp / Quoril | final values |"
+    echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|"
     printf '%s\n' "${rows[@]}"
     [ ${#notes[@]} -eq 0 ] || { echo; printf -- '- %s\n' "${notes[@]}"; }
-)
-echo "$table" | tee "$circuits/results.md"
+} > "$circuits/results.md"
+cat "$circuits/results.md"
 
 if [ "$readme" -eq 1 ]; then
     awk -v table="$circuits/results.md" '
