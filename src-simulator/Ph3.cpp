@@ -1,6 +1,6 @@
 // PhaseThree: the per-wire run state and activation lists, the per-component
-// activation marks; checkConnectivity warns about undriven inputs and
-// formActivationLists fills the lists once, in time linear in the circuit's size.
+// activation marks with their index; checkConnectivity warns about undriven inputs
+// and formActivationLists fills the lists once, in time linear in the circuit's size.
 #include "Ph3.h"
 
 #include <iostream>
@@ -9,16 +9,31 @@
 #include "Ph2.h"
 #include "Sim.h"
 
+// Words of 64 bits that hold n bits.
+static int wordsFor(long long n)
+{
+    return static_cast<int>((n + 63) / 64);
+}
+
 // Run initialisation sets the state before every run; until then (the first picture
 // is drawn before it) every wire reads UNINITIALIZED rather than whatever memory held.
 PhaseThree::PhaseThree()
 {
     const int ns = phaseTwo->numberOfSignals;
+    const int nc = phaseTwo->numberOfComponents;
     currentSignals = new SignalValue[ns];
     signalChangeMarks = new int[ns]();
     lengthOfActivationList = new int[ns]();
     activationList = new int*[ns]();
-    componentsActivated = new int[phaseTwo->numberOfComponents]();
+    activationEntries = nullptr;
+    activationStart = new int[ns + 1]();
+    const int markWords = wordsFor(nc);
+    const int summaryWords = wordsFor(markWords);
+    numberOfTopWords = wordsFor(summaryWords);
+    componentsActivated = new std::uint64_t[markWords]();
+    activatedWords = new std::uint64_t[summaryWords]();
+    activatedTop = new std::uint64_t[numberOfTopWords]();
+    numberActivated = 0;
     scheduledSignals = new SignalValue[ns];
     scheduledTimes = new unsigned long[ns]();
     whenScheduled = new unsigned long[ns]();
@@ -27,15 +42,33 @@ PhaseThree::PhaseThree()
 
 PhaseThree::~PhaseThree()
 {
-    for (int s = 0; s < phaseTwo->numberOfSignals; s++) delete[] activationList[s];
+    delete[] activationEntries;
     delete[] currentSignals;
     delete[] signalChangeMarks;
     delete[] lengthOfActivationList;
     delete[] activationList;
     delete[] componentsActivated;
+    delete[] activatedWords;
+    delete[] activatedTop;
+    delete[] activationStart;
     delete[] scheduledSignals;
     delete[] scheduledTimes;
     delete[] whenScheduled;
+}
+
+// Only the words that are not 0 are written, each summary after the words it covers.
+void PhaseThree::clearActivations()
+{
+    for (int t = 0; t < numberOfTopWords; t++) {
+        for (std::uint64_t top = activatedTop[t]; top; top &= top - 1) {
+            const int v = t * 64 + lowestBit(top);
+            for (std::uint64_t words = activatedWords[v]; words; words &= words - 1)
+                componentsActivated[v * 64 + lowestBit(words)] = 0;
+            activatedWords[v] = 0;
+        }
+        activatedTop[t] = 0;
+    }
+    numberActivated = 0;
 }
 
 // A wire is driven when it is constant or some component outputs it.
@@ -101,17 +134,24 @@ static void forEachActivation(std::vector<int>& lastVisitor, Visit visit)
     }
 }
 
-// One pass counts each wire's list, a second fills it; an empty list stays null.
+// One pass counts each wire's list, a second fills it. The lists lie one after the
+// other in wire order in one block (activationEntries); an empty list stays null.
+// There is at most one entry per pin, so the starts fit an int.
 void PhaseThree::formActivationLists()
 {
     const int ns = phaseTwo->numberOfSignals;
     std::vector<int> lastVisitor;
     for (int s = 0; s < ns; s++) lengthOfActivationList[s] = 0;
     forEachActivation(lastVisitor, [&](int s, int) { lengthOfActivationList[s]++; });
+    std::size_t entries = 0;
+    for (int s = 0; s < ns; s++) entries += static_cast<std::size_t>(lengthOfActivationList[s]);
+    delete[] activationEntries;
+    activationEntries = new int[entries];
     std::vector<int> filled(ns, 0);
+    activationStart[0] = 0;
     for (int s = 0; s < ns; s++) {
-        delete[] activationList[s];
-        activationList[s] = lengthOfActivationList[s] > 0 ? new int[lengthOfActivationList[s]] : nullptr;
+        activationList[s] = lengthOfActivationList[s] > 0 ? activationEntries + activationStart[s] : nullptr;
+        activationStart[s + 1] = activationStart[s] + lengthOfActivationList[s];
     }
     forEachActivation(lastVisitor, [&](int s, int c) { activationList[s][filled[s]++] = c; });
 }

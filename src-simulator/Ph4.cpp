@@ -26,7 +26,7 @@ void PhaseFour::runInitialize()
         phaseThree->whenScheduled[w] = 0;
     }
     for (int c = 0; c < phaseTwo->numberOfComponents; c++) {
-        phaseThree->componentsActivated[c] = 1;
+        phaseThree->activate(c);
         phaseTwo->state[c] = 0;
     }
     if (vcdDumping) vcdBeginFile();   // these values are the waveform's time 0

@@ -7,9 +7,19 @@
 // change any more, and a run with a window waits for input instead of spinning.
 // With -V the applied changes also go to the waveform file (Vcd), which is brought up
 // to date whenever the loop waits, and completed when the run ends.
+// A pass costs what its events cost: the marked components are found and cleared
+// through PhaseThree's index of the marks, and the settled test reads two counts.
+// The benchmark build (QUORIL_COUNT_EVENTS) counts the work of the run and writes it
+// as one line on standard error when the run ends: "Counters: events=" the events
+// applied, " changes=" those that changed their wire, " evaluations=", " passes=",
+// " seconds=" the run loop's time and " events_per_second=".
 #include "Ph4.h"
 
+#include <algorithm>
+#include <chrono>
+#include <iostream>
 #include <string>
+#include <vector>
 
 #include "FandCOp.h"
 #include "Ph2.h"
@@ -26,6 +36,32 @@
 static SchematicCell schematicRoot;
 // Index in scriptedKeys of the next key to type; a restart does not replay the keys.
 static std::string::size_type nextScriptedKey = 0;
+
+#ifdef QUORIL_COUNT_EVENTS
+static const bool countingEvents = true;
+#else
+static const bool countingEvents = false;
+#endif
+
+struct RunCounters {
+    unsigned long long events = 0;        // applied: taken from the queue in the advance
+    unsigned long long changes = 0;       // applied events that changed their wire
+    unsigned long long evaluations = 0;   // evaluator calls
+    unsigned long long passes = 0;        // passes that reached the evaluation
+    std::chrono::steady_clock::time_point start;
+};
+static RunCounters counters;
+
+static void reportCounters()
+{
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - counters.start).count();
+    const double rate = seconds > 0 ? static_cast<double>(counters.events) / seconds : 0;
+    std::cerr << "Counters: events=" << counters.events << " changes=" << counters.changes
+              << " evaluations=" << counters.evaluations << " passes=" << counters.passes
+              << " seconds=" << seconds << " events_per_second=" << static_cast<unsigned long long>(rate)
+              << std::endl;
+}
 
 // -F and -K: a character stands for the key number it exceeds the digit zero by.
 static void replayStartupKeys()
@@ -57,16 +93,9 @@ static void pollWindow()
     while (anyWindowEvents()) {}
 }
 
-static int anyComponentActivated()
-{
-    for (int c = 0; c < phaseTwo->numberOfComponents; c++)
-        if (phaseThree->componentsActivated[c]) return 1;
-    return 0;
-}
-
 static int settled(const PhaseFour& p4)
 {
-    return p4.skewHeap.isEmpty() && !anyComponentActivated();
+    return p4.skewHeap.isEmpty() && phaseThree->numberActivated == 0;
 }
 
 static int scriptedKeysLeft()
@@ -74,38 +103,138 @@ static int scriptedKeysLeft()
     return nextScriptedKey < scriptedKeys.size();
 }
 
-// Evaluation by index; the panes of a component are redrawn when its level is shown.
-static void evaluateActivated()
+// The two handlers of every component side by side, gathered from the tables when the
+// run starts: evaluating a component then reads one place instead of two.
+struct PassHandlers {
+    functionPointer logicEvaluate;
+    functionPointer drawDynamic;
+};
+static std::vector<PassHandlers> passHandlers;
+
+// The marked components of a pass in ascending order, gathered before they are
+// evaluated so that the tables of the ones a few places ahead can be fetched early.
+static std::vector<int> passList;
+static const int fetchAhead = 8;
+
+static void gatherPassHandlers()
 {
-    for (int c = 0; c < phaseTwo->numberOfComponents; c++) {
-        if (!phaseThree->componentsActivated[c]) continue;
-        if (phaseTwo->logicEvaluate[c]) phaseTwo->logicEvaluate[c](c);
-        if (phaseTwo->drawDynamic[c] && componentVisible(c)) phaseTwo->drawDynamic[c](c);
+    passHandlers.resize(static_cast<std::size_t>(phaseTwo->numberOfComponents));
+    passList.resize(static_cast<std::size_t>(phaseTwo->numberOfComponents));
+    for (int c = 0; c < phaseTwo->numberOfComponents; c++)
+        passHandlers[static_cast<std::size_t>(c)] = {phaseTwo->logicEvaluate[c], phaseTwo->drawDynamic[c]};
+}
+
+// Evaluating a component reads its handlers, pin tables and state, then its pins,
+// then the present values of its inputs and the scheduling state of its first
+// output. A pass starts loading each of these a few components ahead, one step at a
+// time, so that the loads of several components overlap instead of following one
+// another (in a large circuit each is likely a cache miss).
+static void fetchTables(int c)
+{
+    __builtin_prefetch(&passHandlers[static_cast<std::size_t>(c)]);
+    __builtin_prefetch(&phaseTwo->numberOfDataInputs[c]);
+    __builtin_prefetch(&phaseTwo->dataInputs[c]);
+    __builtin_prefetch(&phaseTwo->numberOfOutputs[c]);
+    __builtin_prefetch(&phaseTwo->outputs[c]);
+    __builtin_prefetch(&phaseTwo->state[c]);
+}
+
+static void fetchPins(int c)
+{
+    __builtin_prefetch(phaseTwo->dataInputs[c]);
+    __builtin_prefetch(phaseTwo->outputs[c]);
+}
+
+static const int fetchedInputs = 4;   // a wide gate's further inputs come unaided
+
+static void fetchValues(int c)
+{
+    const int inputs = std::min(phaseTwo->numberOfDataInputs[c], fetchedInputs);
+    for (int k = 0; k < inputs; k++) __builtin_prefetch(&phaseThree->currentSignals[phaseTwo->dataInputs[c][k]]);
+    if (phaseTwo->numberOfOutputs[c] > 0) {
+        const int w = phaseTwo->outputs[c][0];
+        __builtin_prefetch(&phaseThree->scheduledSignals[w]);
+        __builtin_prefetch(&phaseThree->scheduledTimes[w]);
+        __builtin_prefetch(&phaseThree->whenScheduled[w]);
     }
 }
 
-static void clearActivations()
+static void evaluate(int c)
 {
-    for (int c = 0; c < phaseTwo->numberOfComponents; c++) phaseThree->componentsActivated[c] = 0;
+    const PassHandlers& h = passHandlers[static_cast<std::size_t>(c)];
+    if (h.logicEvaluate) {
+        h.logicEvaluate(c);
+        if (countingEvents) counters.evaluations++;
+    }
+    if (h.drawDynamic && componentVisible(c)) h.drawDynamic(c);
 }
 
-// Applies every event of the earliest time, in queue order; a change activates the
-// components on the wire's activation list.
+// Evaluation by index; the panes of a component are redrawn when its level is shown.
+static void evaluateActivated()
+{
+    if (countingEvents) counters.passes++;
+    int* list = passList.data();
+    int n = 0;
+    phaseThree->forEachActivated([list, &n](int c) { list[n++] = c; });
+    for (int i = 0; i < n; i++) {
+        if (i + fetchAhead < n) fetchTables(list[i + fetchAhead]);
+        if (i + fetchAhead / 2 < n) fetchPins(list[i + fetchAhead / 2]);
+        if (i + fetchAhead / 4 < n) fetchValues(list[i + fetchAhead / 4]);
+        evaluate(list[i]);
+    }
+}
+
+// The events of one time in queue order. They are all taken from the queue before
+// any is applied (applying schedules nothing), so that the wires of the ones a few
+// places ahead can be fetched early. The array keeps the largest size it reached.
+struct DueEvent {
+    int signalSerialNumber;
+    SignalValue sigValue;
+};
+static std::vector<DueEvent> dueEvents;
+
+static void takeDueEvents(PhaseFour& p4)
+{
+    dueEvents.clear();
+    while (!p4.skewHeap.isEmpty() && p4.skewHeap.root->time == p4.time) {
+        dueEvents.push_back({p4.skewHeap.root->signalSerialNumber, p4.skewHeap.root->sigValue});
+        p4.skewHeap.removeMin();
+    }
+}
+
+// A change activates the components on the wire's activation list.
+static void applyEvent(const DueEvent& e, unsigned long time)
+{
+    const int s = e.signalSerialNumber;
+    if (countingEvents) counters.events++;
+    if (e.sigValue == phaseThree->currentSignals[s]) return;
+    if (countingEvents) counters.changes++;
+    if (vcdDumping) vcdChange(s, time);   // before the store: it may end a time step
+    phaseThree->currentSignals[s] = e.sigValue;
+    const int* entries = phaseThree->activationEntries;
+    const int end = phaseThree->activationStart[s + 1];
+    for (int k = phaseThree->activationStart[s]; k < end; k++) phaseThree->activate(entries[k]);
+}
+
+// Applies every event of the earliest time, in queue order.
 static void applyNextEvents(PhaseFour& p4)
 {
     if (p4.skewHeap.isEmpty()) return;
     p4.time = p4.skewHeap.root->time;
-    while (!p4.skewHeap.isEmpty() && p4.skewHeap.root->time == p4.time) {
-        Event thisEvent = p4.skewHeap.min();
-        int s = thisEvent.signalSerialNumber;
-        if (thisEvent.sigValue != phaseThree->currentSignals[s]) {
-            if (vcdDumping) vcdChange(s, p4.time);   // before the store: it may end a time step
-            phaseThree->currentSignals[s] = thisEvent.sigValue;
-            const int* list = phaseThree->activationList[s];
-            for (int k = 0; k < phaseThree->lengthOfActivationList[s]; k++)
-                phaseThree->componentsActivated[list[k]] = 1;
+    takeDueEvents(p4);
+    const int n = static_cast<int>(dueEvents.size());
+    const DueEvent* due = dueEvents.data();
+    for (int i = 0; i < n; i++) {
+        if (i + fetchAhead < n) {
+            const int s = due[i + fetchAhead].signalSerialNumber;
+            __builtin_prefetch(&phaseThree->currentSignals[s]);
+            __builtin_prefetch(&phaseThree->activationStart[s]);
         }
-        p4.skewHeap.removeMin();
+        if (i + fetchAhead / 2 < n) {
+            const int s = due[i + fetchAhead / 2].signalSerialNumber;
+            __builtin_prefetch(&phaseThree->activationEntries[phaseThree->activationStart[s]]);
+        }
+        applyEvent(due[i], p4.time);
     }
 }
 
@@ -131,8 +260,10 @@ void PhaseFour::run()
     int checkEventCountDown = 1;
     replayStartupKeys();
     drawFirstPicture();
+    gatherPassHandlers();
     runInitialize();
     callStartHandlers();
+    if (countingEvents) counters.start = std::chrono::steady_clock::now();
     done = phaseTwo->numberOfComponents == 0;
     while (!done) {
         if (stopTime != 0 && time > stopTime) break;
@@ -160,7 +291,7 @@ void PhaseFour::run()
         }
         evaluateActivated();
         if (phaseFive->superProbeSelect) phaseFive->displaySuperProbes();
-        clearActivations();
+        phaseThree->clearActivations();
         applyNextEvents(*this);
         if (checkEventCountDown <= 0) {
             checkEventCountDown = 1;
@@ -175,4 +306,5 @@ void PhaseFour::run()
         if (stallLevel > 0) stall(*this);
     }
     if (vcdDumping) vcdEndFile(time);
+    if (countingEvents) reportCounters();
 }

@@ -1,6 +1,6 @@
-// SkewHeap: the event queue. merge() is the one operation the others are built on;
-// it runs as a loop down the right path, so no sequence of operations can exhaust the
-// stack, and it builds the same tree as the recursive rule:
+// SkewHeap: the event queue. merge() carries removeMin, and add runs the same rule
+// specialised to one new node. Both run as loops down the right path, so no sequence
+// of operations can exhaust the stack, and build the same tree as the recursive rule:
 //   merge(h1, h2): the earlier root (h1 on equal times) stays on top; with a left
 //   child, its new left is merge(its right, the other) and its old left becomes its
 //   right; without one, the other tree becomes its left.
@@ -25,57 +25,46 @@ SkewHeap::~SkewHeap()
     }
 }
 
-// A node from the free list; an empty list is refilled with a whole new block.
-Event* SkewHeap::newNode()
+// An empty free list is refilled with a whole new block.
+void SkewHeap::refill()
 {
-    if (!freeList) {
-        EventBlock* block = new EventBlock;
-        block->next = blocks;
-        blocks = block;
-        for (int k = 0; k < eventsPerBlock; k++) {
-            block->events[k].rptr = freeList;
-            freeList = &block->events[k];
-        }
+    EventBlock* block = new EventBlock;
+    block->next = blocks;
+    blocks = block;
+    for (int k = 0; k < eventsPerBlock; k++) {
+        block->events[k].rptr = freeList;
+        freeList = &block->events[k];
     }
-    Event* node = freeList;
-    freeList = node->rptr;
-    return node;
-}
-
-void SkewHeap::add(Event qe)
-{
-    Event* node = newNode();
-    *node = qe;
-    root = merge(root, node);
-    length++;
-}
-
-void SkewHeap::removeMin()
-{
-    Event* top = root;
-    root = merge(top->rptr, top->lptr);
-    top->rptr = freeList;
-    freeList = top;
-    length--;
 }
 
 // Each turn settles the root of one recursive call and leaves the slot where the
 // result of the next (the merge of its old right subtree with the other tree) goes.
+// Inside the loop h2 is never null: it only ever takes the place of a non-null h1.
 Event* SkewHeap::merge(Event* h1, Event* h2)
 {
-    Event* result = nullptr;
+    if (!h1) return h2;
+    if (!h2) return h1;
+    Event* result;
     Event** slot = &result;
     for (;;) {
-        if (!h1) { *slot = h2; break; }
-        if (!h2) { *slot = h1; break; }
-        if (h2->time < h1->time) { Event* t = h1; h1 = h2; h2 = t; }
+        if (h2->time < h1->time) {
+            Event* t = h1;
+            h1 = h2;
+            h2 = t;
+        }
         *slot = h1;
         Event* lchild = h1->lptr;
-        if (!lchild) { h1->lptr = h2; break; }
+        if (!lchild) {
+            h1->lptr = h2;
+            return result;
+        }
         Event* right = h1->rptr;
         h1->rptr = lchild;
         slot = &h1->lptr;
         h1 = right;
+        if (!h1) {
+            *slot = h2;
+            return result;
+        }
     }
-    return result;
 }

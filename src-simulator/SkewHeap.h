@@ -28,7 +28,54 @@ public:
 private:
     Event* freeList;      // released nodes, linked through rptr
     EventBlock* blocks;   // every node block, newest first
-    Event* newNode();
+    void refill();        // a new block onto the empty free list
 };
+
+// add and removeMin lie on the innermost path of the run and are defined here, so
+// that the transition functions and the run loop inline them.
+
+// merge(root, node) for the new node, whose links are null (every event is built by
+// the four-argument constructor): the node goes down the right path past every event
+// not later than it, each of which swaps its children on the way.
+inline void SkewHeap::add(Event qe)
+{
+    if (!freeList) refill();
+    Event* node = freeList;
+    freeList = node->rptr;
+    *node = qe;
+    const unsigned long t = node->time;
+    Event** slot = &root;
+    for (Event* h = root;;) {
+        if (!h) {
+            *slot = node;
+            break;
+        }
+        if (t < h->time) {
+            node->lptr = h;
+            *slot = node;
+            break;
+        }
+        *slot = h;
+        Event* lchild = h->lptr;
+        if (!lchild) {
+            h->lptr = node;
+            break;
+        }
+        Event* right = h->rptr;
+        h->rptr = lchild;
+        slot = &h->lptr;
+        h = right;
+    }
+    length++;
+}
+
+inline void SkewHeap::removeMin()
+{
+    Event* top = root;
+    root = merge(top->rptr, top->lptr);
+    top->rptr = freeList;
+    freeList = top;
+    length--;
+}
 
 #endif

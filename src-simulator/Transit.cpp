@@ -67,17 +67,62 @@ static bool isSignalValue(SignalValue v)
     return static_cast<unsigned>(v) <= ONE;
 }
 
+// Three lines: the wire, what is already scheduled for it, and the earlier request.
+static void reportTimeWarp(const Event& ev, unsigned long now)
+{
+    int s = ev.signalSerialNumber;
+    std::cerr << "TIME WARP" << "  sigNr = " << s << " sigName = " << phaseTwo->signalNames[s]
+              << "\n already sked to become ";
+    saySignalValue(phaseThree->scheduledSignals[s]);
+    std::cerr << " at time = " << phaseThree->scheduledTimes[s]
+              << ", which was queued at time = " << phaseThree->whenScheduled[s] << std::endl;
+    std::cerr << "  Now scheduling to become ";
+    saySignalValue(ev.sigValue);
+    std::cerr << " at time = " << ev.time << ".  Now Queueing-time = " << now << std::endl;
+}
+
+// An event never lies before the present time, and never overtakes the wire's last
+// scheduled event: it moves to one unit after it (with a report unless it is XXX or
+// UNINITIALIZED). Inlined into signalTransition, the path every request takes.
+static inline void queueEvent(PhaseFour& p4, Event ev)
+{
+    int s = ev.signalSerialNumber;
+    if (ev.time < p4.time) ev.time = p4.time;
+    unsigned long last = phaseThree->scheduledTimes[s];
+    if (ev.time < last) {
+        if (ev.sigValue != UNINITIALIZED && ev.sigValue != XXX) reportTimeWarp(ev, p4.time);
+        ev.time = later(last, 1);
+    }
+    phaseThree->scheduledSignals[s] = ev.sigValue;
+    phaseThree->scheduledTimes[s] = ev.time;
+    phaseThree->whenScheduled[s] = p4.time;
+    p4.skewHeap.add(ev);
+}
+
+void PhaseFour::recordEventQueueInput(Event ev)
+{
+    queueEvent(*this, ev);
+}
+
+// The events of the table for a request that differs from the value last scheduled.
+// Kept out of line, so that the usual request, for the value already scheduled, costs
+// signalTransition one array read and a comparison.
+__attribute__((noinline)) static void scheduleChange(PhaseFour& p4, int s, SignalValue old, SignalValue v,
+                                                     int quickTime, int lazyTime)
+{
+    if (!isSignalValue(old) || !isSignalValue(v)) return;
+    for (const Step& step : transitionTable[old][v].steps) {
+        if (step.delay == none) break;
+        int delay = step.delay == quick ? quickTime : lazyTime;
+        queueEvent(p4, Event(later(p4.time, delay), signalChange, s, step.value));
+    }
+}
+
 void PhaseFour::signalTransition(int signalSerialNumber, SignalValue newSignalValue, int quickTime, int lazyTime)
 {
     SignalValue old = phaseThree->scheduledSignals[signalSerialNumber];
     if (newSignalValue == old) return;
-    if (!isSignalValue(old) || !isSignalValue(newSignalValue)) return;
-    const Transition& tr = transitionTable[old][newSignalValue];
-    for (const Step& step : tr.steps) {
-        if (step.delay == none) break;
-        int delay = step.delay == quick ? quickTime : lazyTime;
-        recordEventQueueInput(Event(later(time, delay), signalChange, signalSerialNumber, step.value));
-    }
+    scheduleChange(*this, signalSerialNumber, old, newSignalValue, quickTime, lazyTime);
 }
 
 void PhaseFour::altSignalTransition(int signalSerialNumber, SignalValue newSignalValue, int deltaTime)
@@ -110,36 +155,4 @@ void PhaseFour::tsbSignalTransition(int cind, int signalSerialNumber, SignalValu
     default:
         break;
     }
-}
-
-// Three lines: the wire, what is already scheduled for it, and the earlier request.
-static void reportTimeWarp(const Event& ev, unsigned long now)
-{
-    int s = ev.signalSerialNumber;
-    std::cerr << "TIME WARP" << "  sigNr = " << s << " sigName = " << phaseTwo->signalNames[s]
-              << "\n already sked to become ";
-    saySignalValue(phaseThree->scheduledSignals[s]);
-    std::cerr << " at time = " << phaseThree->scheduledTimes[s]
-              << ", which was queued at time = " << phaseThree->whenScheduled[s] << std::endl;
-    std::cerr << "  Now scheduling to become ";
-    saySignalValue(ev.sigValue);
-    std::cerr << " at time = " << ev.time << ".  Now Queueing-time = " << now << std::endl;
-}
-
-// An event never lies before the present time, and never overtakes the wire's last
-// scheduled event: it moves to one unit after it (with a report unless it is XXX or
-// UNINITIALIZED).
-void PhaseFour::recordEventQueueInput(Event ev)
-{
-    int s = ev.signalSerialNumber;
-    if (ev.time < time) ev.time = time;
-    unsigned long last = phaseThree->scheduledTimes[s];
-    if (ev.time < last) {
-        if (ev.sigValue != UNINITIALIZED && ev.sigValue != XXX) reportTimeWarp(ev, time);
-        ev.time = later(last, 1);
-    }
-    phaseThree->scheduledSignals[s] = ev.sigValue;
-    phaseThree->scheduledTimes[s] = ev.time;
-    phaseThree->whenScheduled[s] = time;
-    skewHeap.add(ev);
 }

@@ -3,10 +3,15 @@
 // outputs go through the PhaseFour transition functions only.
 #include "ssiRT.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include "Pane.h"
 #include "Ph2.h"
@@ -229,6 +234,42 @@ void switchPane(int cind)
 
 // ---- probes -----------------------------------------------------------------
 
+// The names saySignalValue writes.
+static const char* valueName(SignalValue v)
+{
+    static const char* const names[] = {"ZERO", "UNINITIALIZED", "XXX", "HIZ", "ONE"};
+    return static_cast<unsigned>(v) <= ONE ? names[v] : "NOT A SIGNAL";
+}
+
+// Writes all of text to standard error, resuming after an interrupted or partial write.
+static void writeToStandardError(const char* text, std::size_t length)
+{
+    while (length > 0) {
+        const ssize_t n = ::write(STDERR_FILENO, text, length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        text += n;
+        length -= static_cast<std::size_t>(n);
+    }
+}
+
+// "Time = <t>  Probe for <decal> at <position>  Value = <value>" and a line end, as
+// one write: a run killed at any moment leaves whole lines, and nothing waits in a
+// buffer. The line is built in a buffer kept from one line to the next, which grows
+// only for a longer decal or position than any before. Standard error is unbuffered,
+// so no earlier text of std::cerr is still held back.
+static void writeProbeLine(unsigned long time, const char* decal, const char* position, SignalValue v)
+{
+    static std::string line;
+    char number[24];
+    const char* numberEnd = std::to_chars(number, number + sizeof number, time).ptr;
+    line.clear();
+    line.append("Time = ").append(number, static_cast<std::size_t>(numberEnd - number)).append("  Probe for ");
+    line.append(decal);
+    line.append(" at ").append(position).append("  Value = ").append(valueName(v)).append("\n");
+    writeToStandardError(line.data(), line.size());
+}
+
 void probe(int cind)
 {
     SignalValue v = dataValue(cind, 0);
@@ -237,10 +278,7 @@ void probe(int cind)
         drawPane(t.x, t.y, t.w, t.h, v, true, paneShrink);
         return;
     }
-    std::cerr << "Time = " << phaseFour->time << "  Probe for " << phaseTwo->decal[cind] << " at "
-              << phaseTwo->rcpos[cind] << "  Value = ";
-    saySignalValue(v);
-    std::cerr << std::endl;
+    writeProbeLine(phaseFour->time, phaseTwo->decal[cind], phaseTwo->rcpos[cind], v);
 }
 
 // The eight values, most significant input first; ends the program unless there
