@@ -71,28 +71,22 @@ void put(const std::string& text)
     for (char c : text) put(c);
 }
 
-void putNumber(unsigned long v)
+// v written in the given base with the digits zero, zero + 1, ...
+void putDigits(unsigned long v, unsigned base, char zero)
 {
     char digits[24];
     int n = 0;
     do {
-        digits[n++] = char('0' + v % 10);
-        v /= 10;
+        digits[n++] = char(zero + v % base);
+        v /= base;
     } while (v > 0);
     while (n > 0) put(digits[--n]);
 }
 
+void putNumber(unsigned long v) { putDigits(v, 10, '0'); }
+
 // Identifier codes: variable k in base 94 over the printable characters ! to ~.
-void putId(int k)
-{
-    char code[8];
-    int n = 0;
-    do {
-        code[n++] = char('!' + k % 94);
-        k /= 94;
-    } while (k > 0);
-    while (n > 0) put(code[--n]);
-}
+void putId(int k) { putDigits(static_cast<unsigned long>(k), 94, '!'); }
 
 int createFile(const std::string& name)
 {
