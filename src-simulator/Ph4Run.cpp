@@ -268,7 +268,10 @@ void PhaseFour::run()
     while (!done) {
         if (stopTime != 0 && time > stopTime) break;
         if (haltFlag) {
-            if (!phaseFive->windowOpen()) break;   // headless, nothing can lift the halt
+            if (!phaseFive->windowOpen()) {   // headless, nothing can lift the halt
+                std::cerr << "The run is halted and no window is open to resume it; the run ends." << std::endl;
+                break;
+            }
             if (vcdDumping) vcdFlush();
             phaseFive->waitForInput();
             pollWindow();

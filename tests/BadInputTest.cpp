@@ -167,6 +167,7 @@ std::string unbound(char c)
 
 std::string unmappedControl(int c) { return "Keyboard input:  Control character (int=" + std::to_string(c) + ") unmapped.\n"; }
 
+const std::string haltedEnd = "The run is halted and no window is open to resume it; the run ends.\n";
 const std::string noSuchElement = "Signal :: operator[] subscript out of range--\n";
 const std::string notSingleWires = "Error--operator - arguments are not length = 1.\n";
 
@@ -209,7 +210,7 @@ void addCommandLineRows(std::vector<Row>& rows)
         {"overlongFunctionKeysAreCutTo24", {"-X", "-F", forty}, counts(2, 3) +
              repeated("Unused Function key F17\n", 24) + soundTrace(), 0},
         // The 25th character would lift the halt again; cut, the halted headless run ends at once.
-        {"overlongCursorKeysAreCutTo24", {"-X", "-K", "3" + std::string(23, '2') + "3"}, counts(2, 3), 0},
+        {"overlongCursorKeysAreCutTo24", {"-X", "-K", "3" + std::string(23, '2') + "3"}, counts(2, 3) + haltedEnd, 0},
         {"overlongWindowLabel", {"-X", "-W", forty + forty}, soundRun(), 0},
         {"overlongGeometry", {"-X", "-g", "1000x900+100+50" + forty}, soundRun(), 0},
         {"overlongScriptedKeysAreAllTyped", {"-X", "-P", std::string(20001, 'a')}, soundRun(20001), 0},

@@ -194,12 +194,17 @@ TEST_F(RunLoop, headlessRunEndsOnceTheCircuitHasSettled)
     EXPECT_EQ(done, 0);
 }
 
-// -K 3 halts before the first pass; headless, nothing could resume the run.
+// -K 3 halts before the first pass; headless, nothing could resume the run, which ends
+// with one line saying so.
 TEST_F(RunLoop, headlessHaltedRunEnds)
 {
     sourceAndWatcher([](int) { trace << "start\n"; phaseFour->signalTransition(wa, ONE, 7, 10); });
     std::snprintf(CursorKeyString, sizeof CursorKeyString, "3");
-    run();
+    buildPhases();
+    testing::internal::CaptureStderr();
+    phaseFour->run();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "The run is halted and no window is open to resume it; the run ends.\n");
     EXPECT_EQ(haltFlag, 1);
     EXPECT_EQ(trace.str(), "start\n");
     EXPECT_EQ(phaseFour->time, 0u);
