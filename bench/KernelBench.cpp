@@ -7,10 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "Ph1.h"
-#include "Ph2.h"
-#include "Ph3.h"
 #include "Ph4.h"
+#include "Signal.h"
 #include "Sim.h"
 
 static void perOperation(benchmark::State& state, double operationsPerIteration)
@@ -70,12 +68,7 @@ static void buildWires()
     if (phaseFour) return;
     Signal wires(benchWires, "w");
     firstWire = wires.serialNumber[0];
-    phaseTwo = new PhaseTwo;
-    phaseTwo->listsToArrays();
-    delete phaseOne;
-    phaseOne = nullptr;
-    phaseThree = new PhaseThree;
-    phaseThree->formActivationLists();
+    elaborateCircuit(false);
     phaseFour = new PhaseFour;
 }
 

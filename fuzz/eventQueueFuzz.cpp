@@ -20,8 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "Ph1.h"
-#include "Ph2.h"
 #include "Ph3.h"
 #include "Ph4.h"
 #include "Sim.h"
@@ -326,12 +324,7 @@ void buildCircuit()
     Signal w(wires - 2, "w");
     Signal none(0, "UnNamed");
     for (const char* place : driverPlaces) addStandardComponent(nullptr, nullptr, "Tsb", SD(place, nullptr), none, none, none);
-    phaseTwo = new PhaseTwo;
-    phaseTwo->listsToArrays();
-    delete phaseOne;
-    phaseOne = nullptr;
-    phaseThree = new PhaseThree;
-    phaseThree->formActivationLists();
+    elaborateCircuit(false);
     phaseFour = new PhaseFour;
     std::cerr.rdbuf(errors);
 }

@@ -23,9 +23,7 @@
 #include <string>
 
 #include "FandCOp.h"
-#include "Ph1.h"
 #include "Ph2.h"
-#include "Ph3.h"
 #include "Ph4.h"
 #include "Ph5.h"
 #include "RunTime.h"
@@ -60,13 +58,7 @@ void elaborate()
 {
     useXDisplay = 0;
     buildCircuit();
-    phaseTwo = new PhaseTwo;
-    phaseTwo->listsToArrays();
-    delete phaseOne;
-    phaseOne = nullptr;
-    phaseThree = new PhaseThree;
-    phaseThree->checkConnectivity();
-    phaseThree->formActivationLists();
+    elaborateCircuit(true);
     phaseFour = new PhaseFour;
     phaseFive = new PhaseFive;
 }

@@ -1,5 +1,6 @@
 // Sim: the phase sequence of a circuit program and the five global phase pointers.
 // Each phase object is created once, in order, and destroyed in reverse at teardown.
+// The elaboration steps are the tests', benchmarks' and fuzz targets' too.
 #include "Sim.h"
 
 #include "Ph1.h"
@@ -17,7 +18,7 @@ PhaseFive* phaseFive = nullptr;
 
 // The tables are built even after faults; destroying PhaseOne then ends the program
 // with the count of fatal diagnostics, or writes the component and signal counts.
-static void elaborate()
+void buildCircuitTables()
 {
     phaseTwo = new PhaseTwo;
     phaseTwo->listsToArrays();
@@ -25,8 +26,13 @@ static void elaborate()
         delete phaseOne;
         phaseOne = nullptr;
     }
+}
+
+void elaborateCircuit(bool checkConnections)
+{
+    buildCircuitTables();
     phaseThree = new PhaseThree;
-    phaseThree->checkConnectivity();
+    if (checkConnections) phaseThree->checkConnectivity();
     phaseThree->formActivationLists();
 }
 
@@ -47,7 +53,7 @@ void Sim(int argc, char** argv, void (*build)())
 {
     commandLine(argc, argv);
     build();
-    elaborate();
+    elaborateCircuit(true);
     phaseFour = new PhaseFour;
     phaseFive = new PhaseFive;
     if (zFlagSet) phaseFive->reviseView(zSetXa, zSetYa, zSetXb, zSetYb);

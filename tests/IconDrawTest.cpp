@@ -112,7 +112,7 @@ TEST(IconDrawTest, drawingBeforeTheTilesExistRegistersNothing)
 {
     Signal a(1, "a"), y(1, "y");
     addDrawn(SD("aa", nullptr), a, noWires(), y);
-    buildTables();
+    buildCircuitTables();
     openHeadlessDisplay();
     phaseFive->drawSchematic();
     EXPECT_EQ(phaseFive->inTab.start, nullptr);

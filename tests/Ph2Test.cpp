@@ -18,7 +18,7 @@ std::vector<int> row(const int* values, int count) { return std::vector<int>(val
 void quietTables()
 {
     testing::internal::CaptureStderr();
-    buildTables();
+    buildCircuitTables();
     testing::internal::GetCapturedStderr();
 }
 
@@ -156,7 +156,7 @@ TEST(Tables, countLinesComeComponentsFirst)
     addGate("aa", a, noWires(), a);
     addGate("ab", a, noWires(), noWires());
     testing::internal::CaptureStderr();
-    buildTables();
+    buildCircuitTables();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "There are 2 components.\nThere are 3 signals.\n");
     EXPECT_EQ(phaseOne, nullptr);
     delete phaseTwo;  // releases every table (checked by the sanitizer build)

@@ -12,7 +12,7 @@ namespace {
 std::string connectivityReport()
 {
     testing::internal::CaptureStderr();
-    buildTables();
+    buildCircuitTables();
     testing::internal::GetCapturedStderr();
     phaseThree = new PhaseThree;
     testing::internal::CaptureStderr();
@@ -23,8 +23,7 @@ std::string connectivityReport()
 void quietElaboration()
 {
     testing::internal::CaptureStderr();
-    buildTables();
-    formSignalState();
+    elaborateCircuit(false);
     testing::internal::GetCapturedStderr();
 }
 

@@ -24,7 +24,7 @@ void buildLevelledProbes()
     addDrawn(top, noWires(), noWires(), noWires(), overloadableProbe);
     addDrawn(inner, noWires(), noWires(), noWires(), overloadableProbe);
     addDrawn(top, noWires(), noWires(), noWires(), plain);
-    buildTables();
+    buildCircuitTables();
     useXDisplay = 1;
     phaseFive = new PhaseFive;
 }

@@ -1,5 +1,5 @@
 // Helpers for tests that build a circuit in their own process: command-line words,
-// a do-nothing evaluator, shorthand registrations and the elaboration steps of Sim.
+// a do-nothing evaluator, shorthand registrations and Sim's elaboration with a run ready.
 #ifndef QUORIL_TESTS_CIRCUITBUILDING_H
 #define QUORIL_TESTS_CIRCUITBUILDING_H
 
@@ -53,27 +53,11 @@ inline void addSource(const char* position, const Signal& out, const char* label
                          nullptr, 0, 0, 0);
 }
 
-// Tables from the lists, then PhaseOne destroyed (it writes the two count lines).
-inline void buildTables()
-{
-    phaseTwo = new PhaseTwo;
-    phaseTwo->listsToArrays();
-    delete phaseOne;
-    phaseOne = nullptr;
-}
-
-inline void formSignalState()
-{
-    phaseThree = new PhaseThree;
-    phaseThree->formActivationLists();
-}
-
 // Tables, activation lists and a run object initialised at time 0, as Sim builds them
-// before the run (no display): evaluators can be called at once.
+// before the run (no display, no connectivity warnings): evaluators can be called at once.
 inline void elaborate()
 {
-    buildTables();
-    formSignalState();
+    elaborateCircuit(false);
     phaseFour = new PhaseFour;
     phaseFour->runInitialize();
 }

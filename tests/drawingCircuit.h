@@ -48,7 +48,7 @@ inline void tile()
 // Tables, then the tiles, as the run loop computes them before its first picture.
 inline void buildAndTile()
 {
-    buildTables();
+    buildCircuitTables();
     openHeadlessDisplay();
     tile();
 }

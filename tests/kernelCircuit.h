@@ -43,12 +43,12 @@ inline void bindKey(const Signal& out, char key)
     phaseOne->switchList.add(out.serialNumber[0], key);
 }
 
-// Everything Sim builds after the circuit, with the display switched off.
+// Everything Sim builds after the circuit, with the display switched off and no
+// connectivity warnings.
 inline void buildPhases()
 {
     useXDisplay = 0;
-    buildTables();
-    formSignalState();
+    elaborateCircuit(false);
     phaseFour = new PhaseFour;
     phaseFive = new PhaseFive;
 }

@@ -15,6 +15,13 @@ extern PhaseThree* phaseThree;  // wire state and activation lists
 extern PhaseFour* phaseFour;    // simulated time, event queue, run loop
 extern PhaseFive* phaseFive;    // window and display state
 
+// Elaboration of the circuit built so far. buildCircuitTables makes PhaseTwo's tables
+// and destroys PhaseOne, which writes the counts or ends the program on fatal faults;
+// elaborateCircuit adds PhaseThree's wire state and activation lists, warning first
+// about every undriven input when checkConnections is set.
+void buildCircuitTables();
+void elaborateCircuit(bool checkConnections);
+
 // Runs command line, build, tables, checks, run and teardown; build is the circuit.
 void Sim(int argc, char** argv, void (*build)());
 
