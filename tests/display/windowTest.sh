@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The window tests: one case per call, run inside a private X server (xvfb-run.sh).
+# The window tests: one case per call, run inside a private X server (xvfb-run.sh),
+# with the start-up of windowCase.sh.
 #
 #   windowTest.sh CASE WINDOW_CIRCUIT LEVEL_CIRCUIT
 #
@@ -14,20 +15,8 @@ set -u
 testCase=$1
 circuit=$2
 levelCircuit=$3
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/quoril-window.XXXXXX")
-pid=
-wid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL ($testCase): $*" >&2
-    if [ -s "$work/stderr.txt" ]; then
-        echo "program's standard error:" >&2
-        cat "$work/stderr.txt" >&2
-    fi
-    exit 1
-}
+# shellcheck source=windowCase.sh source-path=SCRIPTDIR
+. "$(dirname "${BASH_SOURCE[0]}")/windowCase.sh" window
 
 # Colours of the default window.
 white=FFFFFF
@@ -43,10 +32,7 @@ start() {
         title=$2
         shift 2
     fi
-    timeout 60 "$@" >"$work/stdout.txt" 2>"$work/stderr.txt" &
-    pid=$!
-    wid=$(timeout 10 xdotool search --sync --onlyvisible --limit 1 --name "^$title\$") ||
-        fail "no window named '$title'"
+    launch "$title" timeout 60 "$@"
     # With no window manager keys go to the window under the pointer.
     xdotool mousemove --window "$wid" 1 1
 }
@@ -430,5 +416,4 @@ case_serverLossEndsProgram() {
     expectLog "Lost the connection to the X server"
 }
 
-declare -F "case_$testCase" >/dev/null || fail "unknown test case"
-"case_$testCase"
+runCase

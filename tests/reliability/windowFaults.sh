@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The window fault tests: one case per call, run inside a private X server (xvfb-run.sh).
+# The window fault tests: one case per call, run inside a private X server (xvfb-run.sh),
+# with the start-up of ../display/windowCase.sh.
 #
 #   windowFaults.sh CASE FAULT_CIRCUIT WINDOW_CIRCUIT DESTROY_WINDOW
 #
@@ -17,32 +18,17 @@ testCase=$1
 faultCircuit=$2
 windowCircuit=$3
 destroyWindow=$4
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/quoril-faults.XXXXXX")
-pid=
-wid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL ($testCase): $*" >&2
-    [ -z "${seed:-}" ] || echo "random actions of QUORIL_FAULT_SEED=$seed" >&2
-    if [ -s "$work/stderr.txt" ]; then
-        echo "program's standard error (last lines):" >&2
-        tail -n 20 "$work/stderr.txt" >&2
-    fi
-    exit 1
-}
+# shellcheck source=../display/windowCase.sh source-path=SCRIPTDIR
+. "$(dirname "${BASH_SOURCE[0]}")/../display/windowCase.sh" faults
 
 # The sanitizers keep freed blocks from reuse for a while, which would read as growth
 # in the memory check; every other check is as in any run.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0"
 
-# start PROGRAM [ARG]...: runs the program and waits for its window.
+# start PROGRAM [ARG]...: runs the program and waits for its window. No timeout in
+# between: pid is the program's own, for its exit code and its memory.
 start() {
-    "$@" >"$work/stdout.txt" 2>"$work/stderr.txt" &
-    pid=$!
-    wid=$(timeout 10 xdotool search --sync --onlyvisible --limit 1 --name '^Quoril v20200116$') ||
-        fail "no window"
+    launch 'Quoril v20200116' "$@"
     # Keys go to the window whatever the pointer does.
     xdotool windowfocus --sync "$wid" 2>/dev/null
 }
@@ -300,6 +286,7 @@ residentKiB() {
 
 case_randomInputLeavesProgramResponsive() {
     seed=${QUORIL_FAULT_SEED:-$((10#$(date +%N) % 32768))}
+    failNote="random actions of QUORIL_FAULT_SEED=$seed"
     RANDOM=$seed
     start "$faultCircuit"
     expectRunning
@@ -324,5 +311,4 @@ case_randomInputLeavesProgramResponsive() {
     expectNoSanitizerReport
 }
 
-declare -F "case_$testCase" >/dev/null || fail "unknown test case"
-"case_$testCase"
+runCase
