@@ -4,9 +4,9 @@
 #include "ScrnTile.h"
 
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "IconDraw.h"
@@ -42,14 +42,27 @@ static int wellFormedDesignation(const char* s)
 
 // Among the components sharing one position string the lowest index gets rank 1, the
 // next 2, ...; each learns its group's size. One running count per distinct string
-// gives the ranks of comparing every pair, in time linear in the components.
+// gives the ranks of comparing every pair, in time linear in the components. A group
+// is named by its first member, found through an open-addressing table of first
+// members (a power of two, at least twice the components, so never full): one hash
+// of the string per component and no allocation per group.
 static void stackingRanks(std::vector<int>& subPosition, std::vector<int>& totalInThisPosition)
 {
-    int n = phaseTwo->numberOfComponents;
-    std::unordered_map<std::string_view, int> groupSize;
-    groupSize.reserve(n);
-    for (int c = 0; c < n; c++) subPosition[c] = ++groupSize[positionOf(c)];
-    for (int c = 0; c < n; c++) totalInThisPosition[c] = groupSize[positionOf(c)];
+    const int n = phaseTwo->numberOfComponents;
+    std::size_t mask = 1;
+    while (mask < 2 * static_cast<std::size_t>(n)) mask <<= 1;
+    std::vector<int> firstMembers(mask, -1);
+    mask--;
+    std::vector<int> groupOf(n), groupSize(n);
+    for (int c = 0; c < n; c++) {
+        const std::string_view position = positionOf(c);
+        std::size_t slot = std::hash<std::string_view>{}(position) & mask;
+        while (firstMembers[slot] >= 0 && position != positionOf(firstMembers[slot])) slot = (slot + 1) & mask;
+        if (firstMembers[slot] < 0) firstMembers[slot] = c;
+        groupOf[c] = firstMembers[slot];
+        subPosition[c] = ++groupSize[groupOf[c]];
+    }
+    for (int c = 0; c < n; c++) totalInThisPosition[c] = groupSize[groupOf[c]];
 }
 
 // A malformed designation has no defined place: it is reported, kept out of the tree,
