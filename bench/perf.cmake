@@ -9,6 +9,19 @@ if(QUORIL_COUNT_EVENTS)
     target_compile_definitions(quoril_core PRIVATE QUORIL_COUNT_EVENTS)
 endif()
 
+# QUORIL_TRACE_QUEUE builds a simulator that writes every queue operation to the file
+# named by the environment variable QUORIL_QUEUE_TRACE; queueReplay, built only
+# without it (so that it runs the queue untraced), replays such a trace against the
+# queue alone. queueFloor.sh builds both and runs them.
+option(QUORIL_TRACE_QUEUE "Write every event queue operation to a trace file (benchmarks only)" OFF)
+if(QUORIL_TRACE_QUEUE)
+    target_compile_definitions(quoril_core PRIVATE QUORIL_TRACE_QUEUE)
+else()
+    add_executable(queueReplay perf/queueReplay.cpp)
+    quoril_warnings(queueReplay)
+    target_link_libraries(queueReplay PRIVATE quoril)
+endif()
+
 # footprint.sh measures the bytes a component and a wire cost with this program.
 quoril_add_circuit(footprintCircuit perf/footprint.cpp)
 

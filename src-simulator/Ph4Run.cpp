@@ -12,7 +12,8 @@
 // The benchmark build (QUORIL_COUNT_EVENTS) counts the work of the run and writes it
 // as one line on standard error when the run ends: "Counters: events=" the events
 // applied, " changes=" those that changed their wire, " evaluations=", " passes=",
-// " seconds=" the run loop's time and " events_per_second=".
+// " queue_mean=" and " queue_peak=" the queue's length over the passes, " seconds="
+// the run loop's time and " events_per_second=".
 #include "Ph4.h"
 
 #include <algorithm>
@@ -48,6 +49,8 @@ struct RunCounters {
     unsigned long long changes = 0;       // applied events that changed their wire
     unsigned long long evaluations = 0;   // evaluator calls
     unsigned long long passes = 0;        // passes that reached the evaluation
+    unsigned long long queueSum = 0;      // queue length summed over those passes
+    int queuePeak = 0;
     std::chrono::steady_clock::time_point start;
 };
 static RunCounters counters;
@@ -59,6 +62,8 @@ static void reportCounters()
     const double rate = seconds > 0 ? static_cast<double>(counters.events) / seconds : 0;
     std::cerr << "Counters: events=" << counters.events << " changes=" << counters.changes
               << " evaluations=" << counters.evaluations << " passes=" << counters.passes
+              << " queue_mean=" << (counters.passes ? counters.queueSum / counters.passes : 0)
+              << " queue_peak=" << counters.queuePeak
               << " seconds=" << seconds << " events_per_second=" << static_cast<unsigned long long>(rate)
               << std::endl;
 }
@@ -170,9 +175,15 @@ static void evaluate(int c)
 }
 
 // Evaluation by index; the panes of a component are redrawn when its level is shown.
+static void countPass(int queueLength)
+{
+    counters.passes++;
+    counters.queueSum += static_cast<unsigned long long>(queueLength);
+    counters.queuePeak = std::max(counters.queuePeak, queueLength);
+}
+
 static void evaluateActivated()
 {
-    if (countingEvents) counters.passes++;
     int* list = passList.data();
     int n = 0;
     phaseThree->forEachActivated([list, &n](int c) { list[n++] = c; });
@@ -292,6 +303,7 @@ void PhaseFour::run()
             else if (!phaseFive->windowOpen())
                 break;
         }
+        if (countingEvents) countPass(skewHeap.getLength());
         evaluateActivated();
         if (phaseFive->superProbeSelect) phaseFive->displaySuperProbes();
         phaseThree->clearActivations();

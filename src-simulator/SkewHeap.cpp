@@ -7,6 +7,12 @@
 // Nodes are carved from blocks owned by the heap; the pool keeps its peak size.
 #include "SkewHeap.h"
 
+#ifdef QUORIL_TRACE_QUEUE
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#endif
+
 static const int eventsPerBlock = 1024;
 
 struct EventBlock {
@@ -68,3 +74,34 @@ Event* SkewHeap::merge(Event* h1, Event* h2)
         }
     }
 }
+
+#ifdef QUORIL_TRACE_QUEUE
+// One record per operation, in the order of the run: the event's time and wire, and
+// 1 for add, 0 for removeMin. The file is opened at the first operation and closed
+// when the program ends.
+struct QueueTraceRecord {
+    std::uint64_t time;
+    std::int32_t signalSerialNumber;
+    std::int32_t adding;
+};
+
+struct QueueTrace {
+    std::FILE* file = nullptr;
+    QueueTrace()
+    {
+        if (const char* name = std::getenv("QUORIL_QUEUE_TRACE")) file = std::fopen(name, "wb");
+    }
+    ~QueueTrace()
+    {
+        if (file) std::fclose(file);
+    }
+};
+
+void traceQueueOperation(bool adding, const Event& ev)
+{
+    static QueueTrace trace;
+    if (!trace.file) return;
+    const QueueTraceRecord record{ev.time, ev.signalSerialNumber, adding ? 1 : 0};
+    std::fwrite(&record, sizeof record, 1, trace.file);
+}
+#endif

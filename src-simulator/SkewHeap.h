@@ -31,6 +31,12 @@ private:
     void refill();        // a new block onto the empty free list
 };
 
+#ifdef QUORIL_TRACE_QUEUE
+// The benchmark build that records the queue's work (bench/perf/queueFloor.sh) writes
+// every add and removeMin to the file named by QUORIL_QUEUE_TRACE (SkewHeap.cpp).
+void traceQueueOperation(bool adding, const Event& ev);
+#endif
+
 // add and removeMin lie on the innermost path of the run and are defined here, so
 // that the transition functions and the run loop inline them.
 
@@ -39,6 +45,9 @@ private:
 // not later than it, each of which swaps its children on the way.
 inline void SkewHeap::add(Event qe)
 {
+#ifdef QUORIL_TRACE_QUEUE
+    traceQueueOperation(true, qe);
+#endif
     if (!freeList) refill();
     Event* node = freeList;
     freeList = node->rptr;
@@ -72,6 +81,9 @@ inline void SkewHeap::add(Event qe)
 inline void SkewHeap::removeMin()
 {
     Event* top = root;
+#ifdef QUORIL_TRACE_QUEUE
+    traceQueueOperation(false, *top);
+#endif
     root = merge(top->rptr, top->lptr);
     top->rptr = freeList;
     freeList = top;
