@@ -196,6 +196,16 @@ static void createValueContexts(Display* d, Window w, unsigned long background)
     }
 }
 
+// The window's first exposure, or its end should another client destroy it before it
+// is ever shown (a window manager that never maps it, say). The DestroyNotify goes
+// back to the queue, where the run's first poll finds it and ends the run.
+static Bool firstExposureOrEnd(Display*, XEvent* e, XPointer window)
+{
+    const Window w = *reinterpret_cast<const Window*>(window);
+    return (e->type == Expose && e->xexpose.window == w) ||
+           (e->type == DestroyNotify && e->xdestroywindow.window == w);
+}
+
 Windex::Windex(const char* labelString)
     : xlib(nullptr), xPixels(1), yPixels(1), numClips(0)
 {
@@ -257,7 +267,13 @@ Windex::Windex(const char* labelString)
     XSelectInput(d, x.window, KeyPressMask | ButtonPressMask | ButtonReleaseMask |
                                   Button1MotionMask | ExposureMask | StructureNotifyMask);
     XMapRaised(d, x.window);
-    XWindowEvent(d, x.window, ExposureMask, &x.event);
+    XIfEvent(d, &x.event, firstExposureOrEnd, reinterpret_cast<XPointer>(&x.window));
+    if (x.event.type == DestroyNotify) {
+        XPutBackEvent(d, &x.event);
+        xPixels = x.hint.width;
+        yPixels = x.hint.height;
+        return;
+    }
     XWindowAttributes a;
     XGetWindowAttributes(d, x.window, &a);
     xPixels = a.width;

@@ -75,12 +75,13 @@ static void handleExposure(Windex& w, const XExposeEvent& e)
     w.repaint();
 }
 
-// Nothing can be drawn or typed any more, so the run ends in order.
+// Nothing can be drawn or typed any more, so the run ends in order. Every sign of the
+// end ends the run, since the run's start clears done; the line is written once.
 void windowClosed(WindexX& x)
 {
+    done = 1;
     if (x.destroyed) return;
     x.destroyed = true;
-    done = 1;
     std::cerr << "The window was closed; the run ends." << std::endl;
 }
 

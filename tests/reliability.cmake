@@ -13,7 +13,7 @@ target_compile_definitions(BadInputTest PRIVATE
 add_dependencies(BadInputTest badInputCircuit)
 
 # The window faults: the server or the client killed, the window destroyed by another
-# client (destroyWindow), a refused zoom, an off-screen geometry and random input.
+# client (destroyWindow, also as a window manager that never maps it), a refused zoom, an off-screen geometry and random input.
 quoril_add_circuit(faultCircuit reliability/faultCircuit.cpp)
 find_package(X11 REQUIRED)
 add_executable(destroyWindow reliability/destroyWindow.cpp)
@@ -21,7 +21,7 @@ quoril_warnings(destroyWindow)
 target_link_libraries(destroyWindow PRIVATE X11::X11)
 set(quorilWindowFaultCases
     serverKilledMidRun windowKilledWithXkill clientKilledWhileWaiting windowDestroyedMidRun
-    windowDestroyedWhileHalted zeroSizeZoomKeepsFullView offScreenGeometryStaysReachable
+    windowDestroyedWhileHalted windowDestroyedBeforeExposure zeroSizeZoomKeepsFullView offScreenGeometryStaysReachable
     randomInputLeavesProgramResponsive)
 foreach(case IN LISTS quorilWindowFaultCases)
     add_test(NAME windowFault.${case}

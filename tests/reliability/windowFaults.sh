@@ -169,6 +169,27 @@ case_windowDestroyedWhileHalted() {
     expectWindowClosed "$t"
 }
 
+# A window manager that never maps the window and destroys it instead: the program,
+# waiting for the first exposure, ends in order as for any destroyed window.
+case_windowDestroyedBeforeExposure() {
+    "$destroyWindow" --on-map >"$work/manager.txt" &
+    local manager=$! end=$((SECONDS + 10))
+    until grep -qx ready "$work/manager.txt"; do
+        kill -0 "$manager" 2>/dev/null || fail "the map-refusing manager did not start"
+        [ "$SECONDS" -lt "$end" ] || fail "the map-refusing manager is not ready"
+        sleep 0.02
+    done
+    local t
+    t=$(now)
+    "$windowCircuit" >"$work/stdout.txt" 2>"$work/stderr.txt" &
+    pid=$!
+    expectEndWithin 10000000 0 "$t"
+    wait "$manager" || fail "the manager did not destroy the window"
+    expectNoSanitizerReport
+    expectLineOnce "$windowClosed"
+    expectNothingElse "$windowClosed"
+}
+
 # A view of zero width or height is refused: the first picture is the full view, with
 # the frame in its middle quarter (red at (400, 309), as in the window tests).
 case_zeroSizeZoomKeepsFullView() {
