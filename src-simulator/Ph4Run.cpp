@@ -174,7 +174,7 @@ static void evaluate(int c)
     if (h.drawDynamic && componentVisible(c)) h.drawDynamic(c);
 }
 
-// Evaluation by index; the panes of a component are redrawn when its level is shown.
+// The counting build takes the queue's length at every pass that evaluates.
 static void countPass(int queueLength)
 {
     counters.passes++;
@@ -182,6 +182,7 @@ static void countPass(int queueLength)
     counters.queuePeak = std::max(counters.queuePeak, queueLength);
 }
 
+// Evaluation by index; the panes of a component are redrawn when its level is shown.
 static void evaluateActivated()
 {
     int* list = passList.data();
