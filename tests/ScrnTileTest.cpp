@@ -2,6 +2,7 @@
 // share a string stacked in index order. H is the whole schematic's extent.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -102,4 +103,40 @@ TEST(ScrnTileTest, emptyPositionsAreReportedAndStackedOverTheWholeSchematic)
               std::string::npos)
         << err;
     EXPECT_EQ(tiles, (std::vector<TileRecord>{{0, 0, H, h}, {0, 0, H, H}, {0, h, H, h}}));
+}
+
+// Many groups of uneven sizes, their members scattered over the indices: every member
+// of a group gets the same cell, cut into as many slices as the group has members (its
+// size counted by comparing strings), one after the other in index order.
+TEST(ScrnTileTest, manyGroupsAreStackedByTheirOwnStrings)
+{
+    std::vector<std::string> names;
+    for (int c = 0; c < 3000; c++) {
+        const int k = (c * c + 7 * c) % 389;   // 389 possible cells, uneven group sizes
+        names.push_back(std::string{char('a' + k / 125), char('a' + k / 25 % 5), '.', char('a' + k / 5 % 5),
+                                    char('a' + k % 5)});
+    }
+    std::vector<const char*> positions;
+    for (const std::string& n : names) positions.push_back(n.c_str());
+    const std::vector<TileRecord> tiles = tilesFor(positions);
+
+    std::map<std::string, std::vector<int>> groups;
+    for (int c = 0; c < static_cast<int>(names.size()); c++) groups[names[c]].push_back(c);
+    ASSERT_GT(groups.size(), 100u);
+    for (const auto& [name, members] : groups) {
+        const TileRecord& first = tiles[members.front()];
+        const TileRecord& last = tiles[members.back()];
+        for (std::size_t k = 1; k < members.size(); k++) {
+            const TileRecord& t = tiles[members[k]];
+            EXPECT_EQ(t.x, first.x) << name;
+            EXPECT_EQ(t.w, first.w) << name;
+            EXPECT_EQ(t.hh, first.hh) << name;
+            EXPECT_GT(t.y, tiles[members[k - 1]].y) << name << " member " << k;
+        }
+        // The slices fill the cell: the cell's height is the slice height times the
+        // group's size, less what the integer division dropped.
+        const long long cellHeight = static_cast<long long>(last.y) + last.hh - first.y;
+        EXPECT_LE(static_cast<long long>(first.hh) * static_cast<long long>(members.size()), cellHeight) << name;
+        EXPECT_GT(static_cast<long long>(first.hh + 1) * static_cast<long long>(members.size()), cellHeight) << name;
+    }
 }
