@@ -42,3 +42,12 @@ function(quoril_add_circuit_test name)
         set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
     endif()
 endfunction()
+
+# A test script run inside the project's private X server (tests/display/xvfb-run.sh),
+# label display:
+#   quoril_add_window_test(NAME SCRIPT TIMEOUT [ARG ...])
+function(quoril_add_window_test name script timeout)
+    add_test(NAME ${name}
+        COMMAND bash ${PROJECT_SOURCE_DIR}/tests/display/xvfb-run.sh bash ${script} ${ARGN})
+    set_tests_properties(${name} PROPERTIES LABELS display TIMEOUT ${timeout})
+endfunction()

@@ -26,9 +26,6 @@ add_dependencies(DatapathTest datapath)
 
 # The window under the project's Xvfb: keys typed with xdotool, screenshots checked.
 # It leaves datapath.png (the window after one cycle) in datapathWindow/.
-add_test(NAME Datapath.windowStepsACycleAndShowsEachDetailLevel
-    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/display/xvfb-run.sh
-            bash ${CMAKE_CURRENT_SOURCE_DIR}/datapath/windowTest.sh
-            $<TARGET_FILE:datapath> ${CMAKE_CURRENT_BINARY_DIR}/datapathWindow)
-set_tests_properties(Datapath.windowStepsACycleAndShowsEachDetailLevel PROPERTIES
-    LABELS display TIMEOUT 180)
+quoril_add_window_test(Datapath.windowStepsACycleAndShowsEachDetailLevel
+    ${CMAKE_CURRENT_SOURCE_DIR}/datapath/windowTest.sh 180
+    $<TARGET_FILE:datapath> ${CMAKE_CURRENT_BINARY_DIR}/datapathWindow)

@@ -26,9 +26,6 @@ set(quorilWindowCases
     twoClickZoomAndReset zoomOptionSetsFirstView startupKeysReplayed exposureRedraws
     serverLossEndsProgram)
 foreach(case IN LISTS quorilWindowCases)
-    add_test(NAME window.${case}
-        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/display/xvfb-run.sh
-                bash ${CMAKE_CURRENT_SOURCE_DIR}/display/windowTest.sh ${case}
-                $<TARGET_FILE:windowCircuit> $<TARGET_FILE:levelCircuit>)
-    set_tests_properties(window.${case} PROPERTIES LABELS display TIMEOUT 120)
+    quoril_add_window_test(window.${case} ${CMAKE_CURRENT_SOURCE_DIR}/display/windowTest.sh 120
+        ${case} $<TARGET_FILE:windowCircuit> $<TARGET_FILE:levelCircuit>)
 endforeach()

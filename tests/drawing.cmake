@@ -15,7 +15,5 @@ gtest_discover_tests(SupDispWindowTest DISCOVERY_TIMEOUT 60 PROPERTIES LABELS di
 
 # Byte panes on screen, read at pixels computed from the scaling (label display).
 quoril_add_circuit(bytePanes drawing/bytePanes.cpp)
-add_test(NAME drawing.bytePanesShowBarsAndGaps
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/display/xvfb-run.sh
-            bash ${CMAKE_CURRENT_SOURCE_DIR}/drawing/bytePaneTest.sh $<TARGET_FILE:bytePanes>)
-set_tests_properties(drawing.bytePanesShowBarsAndGaps PROPERTIES LABELS display TIMEOUT 120)
+quoril_add_window_test(drawing.bytePanesShowBarsAndGaps ${CMAKE_CURRENT_SOURCE_DIR}/drawing/bytePaneTest.sh 120
+    $<TARGET_FILE:bytePanes>)

@@ -24,11 +24,8 @@ set(quorilWindowFaultCases
     windowDestroyedWhileHalted windowDestroyedBeforeExposure zeroSizeZoomKeepsFullView offScreenGeometryStaysReachable
     randomInputLeavesProgramResponsive)
 foreach(case IN LISTS quorilWindowFaultCases)
-    add_test(NAME windowFault.${case}
-        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/display/xvfb-run.sh
-                bash ${CMAKE_CURRENT_SOURCE_DIR}/reliability/windowFaults.sh ${case}
-                $<TARGET_FILE:faultCircuit> $<TARGET_FILE:windowCircuit> $<TARGET_FILE:destroyWindow>)
-    set_tests_properties(windowFault.${case} PROPERTIES LABELS display TIMEOUT 180)
+    quoril_add_window_test(windowFault.${case} ${CMAKE_CURRENT_SOURCE_DIR}/reliability/windowFaults.sh 180
+        ${case} $<TARGET_FILE:faultCircuit> $<TARGET_FILE:windowCircuit> $<TARGET_FILE:destroyWindow>)
 endforeach()
 
 if(NOT QUORIL_SANITIZE)

@@ -18,11 +18,8 @@ target_compile_definitions(VcdTest PRIVATE
     DATAPATH_PROGRAM="$<TARGET_FILE:datapath>")
 add_dependencies(VcdTest vcd_waveCircuit blinker datapath)
 
-add_test(NAME vcd.windowRunHaltsRestartsAndExits
-    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/display/xvfb-run.sh
-            bash ${CMAKE_CURRENT_SOURCE_DIR}/vcd/windowTest.sh
-            $<TARGET_FILE:blinker> $<TARGET_FILE:vcdCheck>)
-set_tests_properties(vcd.windowRunHaltsRestartsAndExits PROPERTIES LABELS display TIMEOUT 120)
+quoril_add_window_test(vcd.windowRunHaltsRestartsAndExits ${CMAKE_CURRENT_SOURCE_DIR}/vcd/windowTest.sh 120
+    $<TARGET_FILE:blinker> $<TARGET_FILE:vcdCheck>)
 
 # GTKWave itself opens the datapath's dump and draws it; the picture is left in
 # vcdGtkwave/gtkwave.png (the one in docs/ is made the same way).
