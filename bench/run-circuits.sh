@@ -33,7 +33,7 @@ while [ $# -gt 0 ]; do
     shift
 done
 
-scripts/setup.sh
+scripts/setup.sh test bench
 # QUORIL_COUNT_EVENTS makes the benchmark build count applied events (see bench/README.md);
 # cmake only warns while the option does not exist yet.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUORIL_COUNT_EVENTS=ON > "$build.configure.log" 2>&1 ||

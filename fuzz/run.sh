@@ -15,7 +15,7 @@ dir="${FUZZ_BUILD_DIR:-build-fuzz}"
 targets="${FUZZ_TARGETS:-cmdLine eventQueue windowInput}"
 jobs="${FUZZ_JOBS:-1}"
 
-scripts/setup.sh
+scripts/setup.sh fuzz
 compiler="$(command -v clang++-14 || command -v clang++)"
 mkdir -p "$dir"
 cmake -S . -B "$dir" -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

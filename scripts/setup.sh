@@ -1,10 +1,37 @@
 #!/usr/bin/env bash
-# Installs what building and testing Quoril needs on Debian 12, only what is missing.
-# Runs apt-get through sudo when not root.
+# Installs on Debian 12 what each kind of work needs, only what is missing, through
+# apt-get (with sudo when not root), by group; with no group named, every group:
+#   scripts/setup.sh run          build and open a circuit program (scripts/run.sh)
+#   scripts/setup.sh test         also build and run the test suite (scripts/test.sh)
+#   scripts/setup.sh test bench   also run the benchmarks (bench/)
+#   scripts/setup.sh fuzz         also build the libFuzzer targets (fuzz/run.sh)
+# Every group includes run. Add a package to the one list that needs it.
 set -euo pipefail
-packages=(g++ cmake make libx11-dev libgtest-dev libbenchmark-dev
-          xvfb xauth xdotool x11-apps x11-utils imagemagick xfonts-base iverilog time gtkwave
-          clang-14 libclang-rt-14-dev valgrind)
+
+run=(g++ cmake make libx11-dev)
+# The tests run windows under Xvfb, drive them with xdotool, read screenshots with
+# ImageMagick, open a waveform in GTKWave and check memory with valgrind; the normal
+# build also compiles the benchmarks, hence Google Benchmark.
+test=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-utils imagemagick
+      xfonts-base gtkwave valgrind)
+# Google Benchmark programs; Icarus Verilog runs the same circuits beside Quoril; GNU
+# time measures memory.
+bench=(libbenchmark-dev iverilog time)
+fuzz=(clang-14 libclang-rt-14-dev)
+
+groups=("$@")
+[ ${#groups[@]} -gt 0 ] || groups=(test bench fuzz)
+packages=("${run[@]}")
+for group in "${groups[@]}"; do
+    case "$group" in
+    run) ;;
+    test) packages+=("${test[@]}") ;;
+    bench) packages+=("${bench[@]}") ;;
+    fuzz) packages+=("${fuzz[@]}") ;;
+    *) echo "setup.sh: unknown group '$group' (run, test, bench or fuzz)" >&2; exit 2 ;;
+    esac
+done
+
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

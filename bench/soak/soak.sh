@@ -9,7 +9,7 @@ cd "$(dirname "$0")/../.."
 events="${1:-100000000}"
 dir="${BUILD_DIR:-build-soak}"
 
-scripts/setup.sh
+scripts/setup.sh bench
 mkdir -p "$dir"
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DQUORIL_TESTS=OFF > "$dir/configure.log" 2>&1 ||
     { cat "$dir/configure.log"; exit 1; }
