@@ -36,8 +36,9 @@ done
 scripts/setup.sh test bench
 # QUORIL_COUNT_EVENTS makes the benchmark build count applied events (see bench/README.md);
 # cmake only warns while the option does not exist yet.
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUORIL_COUNT_EVENTS=ON > "$build.configure.log" 2>&1 ||
-    { cat "$build.configure.log" >&2; exit 1; }
+mkdir -p "$build"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUORIL_COUNT_EVENTS=ON > "$build/configure.log" 2>&1 ||
+    { cat "$build/configure.log" >&2; exit 1; }
 cmake --build "$build" -j 8 --target genCircuits > /dev/null
 gen="$build/bench/genCircuits"
 circuits="$build/bench/circuits"

@@ -206,6 +206,19 @@ static Bool firstExposureOrEnd(Display*, XEvent* e, XPointer window)
            (e->type == DestroyNotify && e->xdestroywindow.window == w);
 }
 
+// The line after "Unable to open X Window": why no display was found, and that -X
+// asks for a run without a window explicitly.
+static void explainMissingDisplay()
+{
+    const char* name = std::getenv("DISPLAY");
+    if (name == nullptr || *name == '\0')
+        std::cerr << "No X display was found (DISPLAY is not set)";
+    else
+        std::cerr << "No X display was found (DISPLAY=" << name << " cannot be reached)";
+    std::cerr << "; the run goes on without a window, which -X asks for explicitly."
+              << std::endl;
+}
+
 Windex::Windex(const char* labelString)
     : xlib(nullptr), xPixels(1), yPixels(1), numClips(0)
 {
@@ -223,6 +236,7 @@ Windex::Windex(const char* labelString)
     Display* d = XOpenDisplay("");
     if (!d) {
         std::cerr << "Unable to open X Window" << std::endl;
+        explainMissingDisplay();
         return;
     }
     // A write to a connection the server has closed would end the program by SIGPIPE

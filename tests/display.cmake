@@ -6,10 +6,13 @@ quoril_add_unit_test(FandCOpTest display/FandCOpTest.cpp)
 quoril_add_circuit(windowCircuit display/windowCircuit.cpp)
 quoril_add_circuit(levelCircuit display/levelCircuit.cpp)
 
-# No server to connect to: one line, then the run goes on without a window (and ends,
-# the circuit having settled).
+# No server to connect to: two lines (the second says why and names -X), then the run
+# goes on without a window (and ends, the circuit having settled).
 quoril_add_circuit_test(windowMissingServerIsReported PROGRAM windowCircuit
     EXPECT_STDERR ${CMAKE_CURRENT_SOURCE_DIR}/display/noDisplay.stderr.txt)
+quoril_add_circuit_test(windowUnreachableServerIsReported PROGRAM windowCircuit
+    EXPECT_STDERR ${CMAKE_CURRENT_SOURCE_DIR}/display/unreachableDisplay.stderr.txt)
+set_tests_properties(windowUnreachableServerIsReported PROPERTIES ENVIRONMENT "DISPLAY=:9999")
 # -X: no connection is tried at all, and the probe writes its lines.
 quoril_add_circuit_test(windowSwitchedOffTriesNoServer PROGRAM windowCircuit ARGS -X
     EXPECT_STDERR ${CMAKE_CURRENT_SOURCE_DIR}/display/headless.stderr.txt)
