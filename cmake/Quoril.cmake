@@ -1,15 +1,7 @@
-# Helpers, one per kind of target: a circuit program, a unit test, a circuit test.
+# Helpers, one per kind of target: a circuit program (QuorilCircuit.cmake, shared with
+# the installed package), a unit test, a circuit test.
 
-function(quoril_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra)
-endfunction()
-
-# A circuit program: one circuit description (defining simnet) linked with the simulator.
-function(quoril_add_circuit name)
-    add_executable(${name} ${ARGN})
-    quoril_warnings(${name})
-    target_link_libraries(${name} PRIVATE quoril_main quoril)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/QuorilCircuit.cmake)
 
 # A GoogleTest executable; every test case becomes its own CTest entry (own process),
 # since the simulator's state is global.
