@@ -3,6 +3,9 @@
 // The elaboration steps are the tests', benchmarks' and fuzz targets' too.
 #include "Sim.h"
 
+#include <cstdlib>
+
+#include "Check.h"
 #include "Ph1.h"
 #include "Ph2.h"
 #include "Ph3.h"
@@ -54,9 +57,13 @@ void Sim(int argc, char** argv, void (*build)())
     commandLine(argc, argv);
     build();
     elaborateCircuit(true);
+    if (checkFileName) loadChecks();
     phaseFour = new PhaseFour;
     phaseFive = new PhaseFive;
     if (zFlagSet) phaseFive->reviseView(zSetXa, zSetYa, zSetXb, zSetYb);
     if (!earlyExitFlag) phaseFour->run();
+    // With -A the report's status ends the program; -E only checked the file.
+    const int checkStatus = checkFileName && !earlyExitFlag ? finishChecks(phaseFour->time) : 0;
     tearDown();
+    if (checkStatus != 0) std::exit(checkStatus);
 }

@@ -18,6 +18,7 @@
 #define QUORIL_VCD_H
 
 #include <string>
+#include <vector>
 
 // ---- the dump's settings and state: vcdFileName is set by the command line ----
 extern const char* vcdFileName;  // -V: the file to write, null for none
@@ -45,6 +46,11 @@ void vcdEndFile(unsigned long t);
 // A restart at time t: this file is ended as by vcdEndFile, the next one created.
 // One that cannot be created is reported as at the start; the run goes on without.
 void vcdNextFile(unsigned long t);
+
+// The variable name of every signal group of PhaseTwo, by group: the creator's name
+// (blanks and control characters as '_'), numbered as above where names repeat;
+// empty for Zero and One. Check files (-A) name signals the same way.
+std::vector<std::string> waveformNames();
 
 // The name of the file after restart n: n inserted before the extension of the last
 // path part (wave.vcd -> wave.2.vcd), appended when it has none (wave -> wave.2).
