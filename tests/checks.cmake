@@ -12,8 +12,8 @@ quoril_add_circuit(checks_halfAdderWrong checks/grading/halfAdderWrong.cpp)
 # quoril_add_check_test(NAME PROGRAM target CHECKS file [ARGS ...] [EXIT_CODE n]
 #                       [REPORT file] [STDERR file])
 # Runs the program headless with -A CHECKS from the source folder (so that the report
-# names the check file as given) and compares the exit code, the report after the
-# startup text and, when given, standard error.
+# names the check file as given) and compares the exit code and, when given, the
+# report after the startup text (REPORT) and standard error (STDERR), files in checks/.
 function(quoril_add_check_test name)
     cmake_parse_arguments(T "" "PROGRAM;CHECKS;EXIT_CODE;REPORT;STDERR" "ARGS" ${ARGN})
     if(NOT DEFINED T_EXIT_CODE)
@@ -58,3 +58,18 @@ quoril_add_check_test(checks.correctHalfAdderPasses
 quoril_add_check_test(checks.wrongHalfAdderTellsWhatToFix
     PROGRAM checks_halfAdderWrong CHECKS tests/checks/grading/halfAdder.chk EXIT_CODE 1
     REPORT halfAdderWrong.report)
+
+# The check files of the shipped programs, headless and with the window.
+quoril_add_check_test(checks.datapathPassesItsCheckFile PROGRAM datapath CHECKS datapath/datapath.chk)
+quoril_add_check_test(checks.blinkerPassesItsCheckFile PROGRAM blinker CHECKS examples/blinker.chk)
+foreach(program blinker datapath)
+    set(checks examples/blinker.chk)
+    if(program STREQUAL datapath)
+        set(checks datapath/datapath.chk)
+    endif()
+    add_test(NAME checks.${program}WindowRunEndsAfterTheLastStep
+        COMMAND bash ${PROJECT_SOURCE_DIR}/tests/display/xvfb-run.sh
+                bash ${CMAKE_CURRENT_SOURCE_DIR}/checks/windowTest.sh $<TARGET_FILE:${program}> ${checks}
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(checks.${program}WindowRunEndsAfterTheLastStep PROPERTIES LABELS display TIMEOUT 120)
+endforeach()

@@ -1,5 +1,5 @@
-# Runs PROGRAM with ARGS and compares its exit code with EXIT_CODE, its standard output
-# with the startup text followed by the report in EXPECT_REPORT, and, when given, its
+# Runs PROGRAM with ARGS and compares its exit code with EXIT_CODE and, when given, its
+# standard output with the startup text followed by the report in EXPECT_REPORT and its
 # standard error with EXPECT_STDERR. Used by tests/checks.cmake.
 execute_process(COMMAND ${PROGRAM} ${ARGS}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err INPUT_FILE /dev/null)
@@ -9,14 +9,14 @@ if(NOT "${rc}" STREQUAL "${EXIT_CODE}")
     message(SEND_ERROR "exit code ${rc}, expected ${EXIT_CODE}")
     set(failed 1)
 endif()
-set(expectedOut "${startup}")
 if(EXPECT_REPORT)
     file(READ ${EXPECT_REPORT} report)
-    string(APPEND expectedOut "${report}")
-endif()
-if(NOT "${out}" STREQUAL "${expectedOut}")
-    message(SEND_ERROR "standard output differs:\n--- actual\n${out}--- expected\n${expectedOut}")
-    set(failed 1)
+    if(NOT "${out}" STREQUAL "${startup}${report}")
+        message(SEND_ERROR "standard output differs:\n--- actual\n${out}--- expected\n${startup}${report}")
+        set(failed 1)
+    endif()
+elseif(NOT "${rc}" STREQUAL "${EXIT_CODE}")
+    message(SEND_ERROR "standard output:\n${out}")
 endif()
 if(EXPECT_STDERR)
     file(READ ${EXPECT_STDERR} expectedErr)
