@@ -73,3 +73,8 @@ foreach(program blinker datapath)
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     set_tests_properties(checks.${program}WindowRunEndsAfterTheLastStep PROPERTIES LABELS display TIMEOUT 120)
 endforeach()
+
+# grade.sh on a folder of student circuits (builds them with g++: a few seconds).
+add_test(NAME checks.gradeScriptWritesARowPerCircuit
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/checks/gradeTest.sh ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+set_tests_properties(checks.gradeScriptWritesARowPerCircuit PROPERTIES TIMEOUT 300)
