@@ -27,6 +27,7 @@ std::vector<CheckOp> checkOps;
 std::vector<CheckPart> checkParts;
 std::vector<signed char> checkExpectedBits;
 std::vector<std::string> checkLineTexts;
+std::vector<std::string> checkLineComments;
 int checksPending = 0;
 
 namespace {
@@ -62,10 +63,12 @@ void collectNames(Parser& p)
     }
 }
 
+std::string bitsText(int n) { return std::to_string(n) + (n == 1 ? " bit" : " bits"); }
+
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-// The words of a line up to a word that begins with '#'.
-std::vector<std::string> wordsOf(const std::string& text)
+// The words of a line up to a word that begins with '#', and the comment after it.
+std::vector<std::string> wordsOf(const std::string& text, std::string& comment)
 {
     std::vector<std::string> words;
     std::size_t i = 0;
@@ -74,7 +77,12 @@ std::vector<std::string> wordsOf(const std::string& text)
             i++;
             continue;
         }
-        if (text[i] == '#') break;
+        if (text[i] == '#') {
+            const std::size_t first = text.find_first_not_of(" \t\r#", i);
+            const std::size_t last = text.find_last_not_of(" \t\r");
+            if (first != std::string::npos) comment = text.substr(first, last + 1 - first);
+            break;
+        }
         std::size_t end = i;
         while (end < text.size() && !isBlank(text[end])) end++;
         words.push_back(text.substr(i, end - i));
@@ -192,7 +200,8 @@ bool signalIn(Parser& p, const std::string& text, Wires& wires)
     const int width = phaseTwo->groupWidth[g];
     wires = {phaseTwo->groupFirstSerial[g], width};
     if (found == whole || open == std::string::npos) return true;
-    const std::string range = name + " has bits " + std::to_string(width - 1) + " to 0";
+    const std::string range =
+        name + (width == 1 ? std::string(" has only bit 0") : " has bits " + std::to_string(width - 1) + " to 0");
     const std::size_t colon = subscript.find(':');
     int high, low;
     if (colon == std::string::npos) {
@@ -226,8 +235,8 @@ bool binaryIn(Parser& p, const std::string& digits, const CheckPart& part, std::
         bits.push_back(static_cast<signed char>(v));
     }
     if (int(bits.size()) != part.width) {
-        p.error("width mismatch: " + part.signalText + " is " + std::to_string(part.width) + " bits wide, " +
-                part.valueText + " gives " + std::to_string(bits.size()));
+        p.error("width mismatch: " + part.signalText + " is " + bitsText(part.width) + " wide, " + part.valueText +
+                " gives " + bitsText(int(bits.size())));
         return false;
     }
     return true;
@@ -249,8 +258,7 @@ bool hexIn(Parser& p, const std::string& digits, const CheckPart& part, std::vec
             if (int(bits.size()) < part.width)
                 bits.push_back(bit);
             else if (bit == ONE) {
-                p.error(part.valueText + " does not fit " + part.signalText + " (" + std::to_string(part.width) +
-                        " bits)");
+                p.error(part.valueText + " does not fit " + part.signalText + " (" + bitsText(part.width) + ")");
                 return false;
             }
         }
@@ -272,7 +280,7 @@ bool decimalIn(Parser& p, const std::string& digits, const CheckPart& part, std:
         return false;
     }
     if (part.width < 64 && n >> part.width != 0) {
-        p.error(part.valueText + " does not fit " + part.signalText + " (" + std::to_string(part.width) + " bits)");
+        p.error(part.valueText + " does not fit " + part.signalText + " (" + bitsText(part.width) + ")");
         return false;
     }
     for (int k = 0; k < part.width; k++) bits.push_back(k < 64 && (n >> k) & 1 ? ONE : ZERO);
@@ -307,8 +315,7 @@ bool valueIn(Parser& p, CheckPart& part, std::vector<signed char>& bits)
         return true;
     }
     if (name >= 0 && name != XXX) {
-        p.error("value name " + v + " needs a single wire, " + part.signalText + " has " +
-                std::to_string(part.width));
+        p.error("value name " + v + " needs a single wire, " + part.signalText + " has " + bitsText(part.width));
         return false;
     }
     part.notation = checkBinary;
@@ -438,21 +445,24 @@ bool actionIn(Parser& p, const std::vector<std::string>& words, std::size_t& i, 
         if (w == "key") ops.push_back(op(checkSettle, p.line, checkDefaultLimit));
         ops.push_back(op(checkPress, p.line, 0, static_cast<signed char>(c)));
     }
+    if (w == "key") ops.push_back(op(checkSettle, p.line, checkDefaultLimit));
     return true;
 }
 
 bool isWait(const std::string& w) { return w == "settle" || w == "at" || w == "after" || w == "until"; }
-bool isAction(const std::string& w) { return w == "key" || w == "press" || w == "expect"; }
 
 void lineIn(Parser& p, const std::string& text)
 {
-    const std::vector<std::string> words = wordsOf(text);
+    std::string comment;
+    const std::vector<std::string> words = wordsOf(text, comment);
     checkLineTexts.push_back(joined(words));
+    checkLineComments.push_back(comment);
     if (words.empty()) return;
     std::vector<CheckOp> ops;
     std::size_t i = 0;
     if (isWait(words[i]) && !waitIn(p, words, i, ops)) return;
-    if (i < words.size() && isAction(words[i]) && !actionIn(p, words, i, ops)) return;
+    if (i < words.size() && (words[i] == "key" || words[i] == "press") && !actionIn(p, words, i, ops)) return;
+    if (i < words.size() && words[i] == "expect" && !actionIn(p, words, i, ops)) return;
     if (i < words.size()) {
         p.error((i == 0 ? "unknown step " : "unexpected ") + words[i] +
                 (i == 0 ? " (settle, at, after, until, key, press or expect)" : ""));
@@ -564,9 +574,13 @@ void reportLine(const std::string& text)
 
 std::string lineHead(const CheckOp& o) { return std::to_string(o.line) + ": "; }
 
+// The line's comment, where it has one, follows the reason: the check file's author
+// can say there what the step is about.
 void failStep(const std::string& why)
 {
-    reportLine(lineHead(checkOps[progress.op]) + why);
+    const CheckOp& o = checkOps[progress.op];
+    const std::string& comment = checkLineComments[std::size_t(o.line - 1)];
+    reportLine(lineHead(o) + why + (comment.empty() ? "" : " -- " + comment));
     progress.lineFailed = 1;
 }
 
@@ -641,6 +655,7 @@ int parseChecks(const std::string& text, const std::string& fileName, std::ostre
     checkParts.clear();
     checkExpectedBits.clear();
     checkLineTexts.clear();
+    checkLineComments.clear();
     progress = Progress();
     Parser p;
     p.fileName = fileName;

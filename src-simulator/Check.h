@@ -4,7 +4,7 @@
 // step, after its evaluations) and the program ends with the report's exit status.
 //
 // A line becomes one or more operations, each one wait or one action:
-//   "at 100 key ab"  ->  at 100 | settle | press a | settle | press b
+//   "at 100 key ab"  ->  at 100 | settle | press a | settle | press b | settle
 // A line passes when all its operations did; the first one that fails fails the line
 // and the rest of that line is skipped.
 #ifndef QUORIL_CHECK_H
@@ -47,6 +47,7 @@ extern std::vector<CheckOp> checkOps;
 extern std::vector<CheckPart> checkParts;
 extern std::vector<signed char> checkExpectedBits;  // a SignalValue, or checkAnyValue
 extern std::vector<std::string> checkLineTexts;     // per line: the step without comment
+extern std::vector<std::string> checkLineComments;  // per line: the comment, "" for none
 extern int checksPending;                     // nonzero from load until the last step is done
 
 const signed char checkAnyValue = -1;         // the digit '?'
