@@ -26,20 +26,30 @@ const char* checkFileName = nullptr;
 std::vector<CheckOp> checkOps;
 std::vector<CheckPart> checkParts;
 std::vector<signed char> checkExpectedBits;
-std::vector<std::string> checkLineTexts;
+std::string checkText;
+std::vector<std::string_view> checkLineTexts;
+std::vector<std::string_view> checkLineComments;
 int checksPending = 0;
 
 namespace {
 
 // ---- parsing ----
 
+// Words, names and values are views into checkText, which holds the file while the
+// steps are performed; only messages make strings.
+using Words = std::vector<std::string_view>;
+
+std::string str(std::string_view v) { return std::string(v); }
+
 struct Parser {
     std::string fileName;
     std::ostream* errors;
     int numberOfErrors = 0;
     int line = 0;
-    std::map<std::string, int> groupOfName;        // waveform name -> signal group
-    std::map<std::string, std::string> holdersOf;  // repeated plain name -> "x_5, x_9"
+    std::map<std::string, int, std::less<>> groupOfName;        // waveform name -> signal group
+    std::map<std::string, std::string, std::less<>> holdersOf;  // repeated plain name -> "x_5, x_9"
+    Words words;                  // of the present line, kept to reuse their storage
+    std::vector<CheckOp> lineOps;
 
     void error(const std::string& message)
     {
@@ -62,36 +72,46 @@ void collectNames(Parser& p)
     }
 }
 
+std::string bitsText(int n) { return std::to_string(n) + (n == 1 ? " bit" : " bits"); }
+
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-// The words of a line up to a word that begins with '#'.
-std::vector<std::string> wordsOf(const std::string& text)
+std::string_view trimmed(std::string_view text)
 {
-    std::vector<std::string> words;
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// The words of a line up to a word that begins with '#'; the step's text (first to
+// last word) and the comment after the '#' characters.
+void wordsOf(std::string_view text, Words& words, std::string_view& step, std::string_view& comment)
+{
+    words.clear();
     std::size_t i = 0;
     while (i < text.size()) {
         if (isBlank(text[i])) {
             i++;
             continue;
         }
-        if (text[i] == '#') break;
+        if (text[i] == '#') {
+            comment = text.substr(i);
+            while (!comment.empty() && comment.front() == '#') comment.remove_prefix(1);
+            comment = trimmed(comment);
+            break;
+        }
         std::size_t end = i;
         while (end < text.size() && !isBlank(text[end])) end++;
         words.push_back(text.substr(i, end - i));
         i = end;
     }
-    return words;
-}
-
-std::string joined(const std::vector<std::string>& words)
-{
-    std::string text;
-    for (const std::string& w : words) text += (text.empty() ? "" : " ") + w;
-    return text;
+    if (words.empty()) return;
+    const std::size_t first = std::size_t(words.front().data() - text.data());
+    step = text.substr(first, std::size_t(words.back().data() - text.data()) + words.back().size() - first);
 }
 
 // Decimal digits only, within the unsigned 64-bit range.
-bool numberIn(const std::string& text, unsigned long& value)
+bool numberIn(std::string_view text, unsigned long& value)
 {
     if (text.empty() || text.size() > 20) return false;
     value = 0;
@@ -129,26 +149,28 @@ int bitDigit(char c)
 const char* const valueNames[] = {"ZERO", "UNINITIALIZED", "XXX", "HIZ", "ONE"};
 
 // The keys of a key or press word with the escapes \s, \\ and \xHH decoded.
-bool keysIn(Parser& p, const std::string& word, std::string& keys)
+bool keysIn(Parser& p, std::string_view word, std::string& keys)
 {
     for (std::size_t i = 0; i < word.size(); i++) {
         if (word[i] != '\\') {
             keys += word[i];
             continue;
         }
-        const std::string rest = word.substr(i + 1);
-        if (rest.compare(0, 1, "s") == 0) {
+        const std::string_view rest = word.substr(i + 1);
+        const int code = rest.size() >= 3 && rest[0] == 'x' && hexDigit(rest[1]) >= 0 && hexDigit(rest[2]) >= 0
+                             ? hexDigit(rest[1]) * 16 + hexDigit(rest[2])
+                             : 0;
+        if (!rest.empty() && rest[0] == 's') {
             keys += ' ';
             i += 1;
-        } else if (rest.compare(0, 1, "\\") == 0) {
+        } else if (!rest.empty() && rest[0] == '\\') {
             keys += '\\';
             i += 1;
-        } else if (rest.size() >= 3 && rest[0] == 'x' && hexDigit(rest[1]) >= 0 && hexDigit(rest[2]) >= 0 &&
-                   hexDigit(rest[1]) * 16 + hexDigit(rest[2]) > 0) {
-            keys += char(hexDigit(rest[1]) * 16 + hexDigit(rest[2]));
+        } else if (code > 0) {
+            keys += char(code);
             i += 3;
         } else {
-            p.error("bad key escape in " + word + " (use \\s, \\\\ or \\xHH)");
+            p.error("bad key escape in " + str(word) + " (use \\s, \\\\ or \\xHH)");
             return false;
         }
     }
@@ -162,7 +184,7 @@ struct Wires {
     int width;
 };
 
-bool bitNumberIn(const std::string& text, int limit, int& bit)
+bool bitNumberIn(std::string_view text, int limit, int& bit)
 {
     unsigned long n;
     if (!numberIn(text, n) || n >= static_cast<unsigned long>(limit)) return false;
@@ -170,12 +192,14 @@ bool bitNumberIn(const std::string& text, int limit, int& bit)
     return true;
 }
 
-bool signalIn(Parser& p, const std::string& text, Wires& wires)
+// A name the waveform file gives, whole or with a bit or range; a name that is itself
+// written with brackets is found whole first.
+bool signalIn(Parser& p, std::string_view text, Wires& wires)
 {
     auto whole = p.groupOfName.find(text);
-    std::string name = text, subscript;
+    std::string_view name = text, subscript;
     const std::size_t open = text.rfind('[');
-    if (whole == p.groupOfName.end() && open != std::string::npos && open > 0 && text.back() == ']') {
+    if (whole == p.groupOfName.end() && open != std::string_view::npos && open > 0 && text.back() == ']') {
         name = text.substr(0, open);
         subscript = text.substr(open + 1, text.size() - open - 2);
     }
@@ -183,104 +207,116 @@ bool signalIn(Parser& p, const std::string& text, Wires& wires)
     if (found == p.groupOfName.end()) {
         auto repeated = p.holdersOf.find(name);
         if (repeated != p.holdersOf.end())
-            p.error("unknown signal " + name + "; several signals carry this name: " + repeated->second);
+            p.error("unknown signal " + str(name) + "; several signals carry this name: " + repeated->second);
         else
-            p.error("unknown signal " + name);
+            p.error("unknown signal " + str(name));
         return false;
     }
     const int g = found->second;
     const int width = phaseTwo->groupWidth[g];
     wires = {phaseTwo->groupFirstSerial[g], width};
-    if (found == whole || open == std::string::npos) return true;
-    const std::string range = name + " has bits " + std::to_string(width - 1) + " to 0";
+    if (found == whole || open == std::string_view::npos) return true;
+    const std::string range =
+        str(name) + (width == 1 ? std::string(" has only bit 0") : " has bits " + std::to_string(width - 1) + " to 0");
     const std::size_t colon = subscript.find(':');
     int high, low;
-    if (colon == std::string::npos) {
+    if (colon == std::string_view::npos) {
         if (!bitNumberIn(subscript, width, high)) {
-            p.error("bad bit " + text + ": " + range);
+            p.error("bad bit " + str(text) + ": " + range);
             return false;
         }
         low = high;
     } else if (!bitNumberIn(subscript.substr(0, colon), width, high) ||
                !bitNumberIn(subscript.substr(colon + 1), width, low)) {
-        p.error("bad range " + text + ": " + range);
+        p.error("bad range " + str(text) + ": " + range);
         return false;
     } else if (high < low) {
-        p.error("bad range " + text + ": write the higher bit first");
+        p.error("bad range " + str(text) + ": write the higher bit first");
         return false;
     }
     wires = {wires.firstSerial + low, high - low + 1};
     return true;
 }
 
-// The bits of a value, lowest first; false with an error when it does not fit.
-bool binaryIn(Parser& p, const std::string& digits, const CheckPart& part, std::vector<signed char>& bits)
+void badValue(Parser& p, const CheckPart& part)
+{
+    p.error("bad value " + str(part.valueText) + " for " + str(part.signalText));
+}
+
+void doesNotFit(Parser& p, const CheckPart& part)
+{
+    p.error(str(part.valueText) + " does not fit " + str(part.signalText) + " (" + bitsText(part.width) + ")");
+}
+
+// The value's bits go onto checkExpectedBits, lowest first, from part.firstBit; false
+// with an error when the value is wrong or does not fit.
+bool binaryIn(Parser& p, std::string_view digits, const CheckPart& part)
 {
     for (auto c = digits.rbegin(); c != digits.rend(); ++c) {
         if (*c == '_') continue;
         const int v = bitDigit(*c);
         if (v == -2) {
-            p.error("bad value " + part.valueText + " for " + part.signalText);
+            badValue(p, part);
             return false;
         }
-        bits.push_back(static_cast<signed char>(v));
+        checkExpectedBits.push_back(static_cast<signed char>(v));
     }
-    if (int(bits.size()) != part.width) {
-        p.error("width mismatch: " + part.signalText + " is " + std::to_string(part.width) + " bits wide, " +
-                part.valueText + " gives " + std::to_string(bits.size()));
+    const int given = int(checkExpectedBits.size()) - part.firstBit;
+    if (given != part.width) {
+        p.error("width mismatch: " + str(part.signalText) + " is " + bitsText(part.width) + " wide, " +
+                str(part.valueText) + " gives " + bitsText(given));
         return false;
     }
     return true;
 }
 
 // Digits beyond the width: those of 0-9 a-f must be 0 there; X U Z ? are cut.
-bool hexIn(Parser& p, const std::string& digits, const CheckPart& part, std::vector<signed char>& bits)
+bool hexIn(Parser& p, std::string_view digits, const CheckPart& part)
 {
-    int nibbles = 0;
+    int nibbles = 0, bits = 0;
     for (auto c = digits.rbegin(); c != digits.rend(); ++c) {
         if (*c == '_') continue;
         const int h = hexDigit(*c), v = bitDigit(*c);
         if (h < 0 && (v == -2 || v == ZERO || v == ONE)) {
-            p.error("bad value " + part.valueText + " for " + part.signalText);
+            badValue(p, part);
             return false;
         }
-        for (int k = 0; k < 4; k++) {
+        for (int k = 0; k < 4; k++, bits++) {
             const signed char bit = static_cast<signed char>(h >= 0 ? ((h >> k) & 1 ? ONE : ZERO) : v);
-            if (int(bits.size()) < part.width)
-                bits.push_back(bit);
+            if (bits < part.width)
+                checkExpectedBits.push_back(bit);
             else if (bit == ONE) {
-                p.error(part.valueText + " does not fit " + part.signalText + " (" + std::to_string(part.width) +
-                        " bits)");
+                doesNotFit(p, part);
                 return false;
             }
         }
         nibbles++;
     }
     if (nibbles == 0) {
-        p.error("bad value " + part.valueText + " for " + part.signalText);
+        badValue(p, part);
         return false;
     }
-    bits.resize(std::size_t(part.width), ZERO);
+    for (; bits < part.width; bits++) checkExpectedBits.push_back(ZERO);
     return true;
 }
 
-bool decimalIn(Parser& p, const std::string& digits, const CheckPart& part, std::vector<signed char>& bits)
+bool decimalIn(Parser& p, std::string_view digits, const CheckPart& part)
 {
     unsigned long n;
     if (!numberIn(digits, n)) {
-        p.error("bad value " + part.valueText + " for " + part.signalText);
+        badValue(p, part);
         return false;
     }
     if (part.width < 64 && n >> part.width != 0) {
-        p.error(part.valueText + " does not fit " + part.signalText + " (" + std::to_string(part.width) + " bits)");
+        doesNotFit(p, part);
         return false;
     }
-    for (int k = 0; k < part.width; k++) bits.push_back(k < 64 && (n >> k) & 1 ? ONE : ZERO);
+    for (int k = 0; k < part.width; k++) checkExpectedBits.push_back(k < 64 && (n >> k) & 1 ? ONE : ZERO);
     return true;
 }
 
 // The value name v stands for, -1 when it is none.
-int valueNameOf(const std::string& v)
+int valueNameOf(std::string_view v)
 {
     for (int k = ZERO; k <= ONE; k++)
         if (v == valueNames[k]) return k;
@@ -288,89 +324,88 @@ int valueNameOf(const std::string& v)
 }
 
 // A value name for one wire; otherwise binary digits, so that XXX is also three bits.
-bool valueIn(Parser& p, CheckPart& part, std::vector<signed char>& bits)
+bool valueIn(Parser& p, CheckPart& part)
 {
-    const std::string& v = part.valueText;
-    const std::string prefix = v.substr(0, 2), rest = v.size() > 2 ? v.substr(2) : "";
+    const std::string_view v = part.valueText;
+    const std::string_view prefix = v.substr(0, 2), rest = v.size() > 2 ? v.substr(2) : std::string_view();
     if (prefix == "0x") {
         part.notation = checkHex;
-        return hexIn(p, rest, part, bits);
+        return hexIn(p, rest, part);
     }
     if (prefix == "0d") {
         part.notation = checkDecimal;
-        return decimalIn(p, rest, part, bits);
+        return decimalIn(p, rest, part);
     }
     const int name = valueNameOf(v);
     if (name >= 0 && part.width == 1) {
         part.notation = checkValueName;
-        bits.push_back(static_cast<signed char>(name));
+        checkExpectedBits.push_back(static_cast<signed char>(name));
         return true;
     }
     if (name >= 0 && name != XXX) {
-        p.error("value name " + v + " needs a single wire, " + part.signalText + " has " +
-                std::to_string(part.width));
+        p.error("value name " + str(v) + " needs a single wire, " + str(part.signalText) + " has " +
+                bitsText(part.width));
         return false;
     }
     part.notation = checkBinary;
-    const std::string digits = prefix == "0b" ? rest : v;
+    const std::string_view digits = prefix == "0b" ? rest : v;
     if (digits.empty()) {
-        p.error("bad value " + v + " for " + part.signalText);
+        badValue(p, part);
         return false;
     }
-    return binaryIn(p, digits, part, bits);
+    return binaryIn(p, digits, part);
 }
 
 // One SIGNAL=VALUE, the value checked against the signal's width.
-bool partIn(Parser& p, const std::string& signalText, const std::string& valueText)
+bool partIn(Parser& p, std::string_view signalText, std::string_view valueText)
 {
-    CheckPart part{0, 0, 0, checkBinary, signalText, valueText};
+    CheckPart part{0, 0, int(checkExpectedBits.size()), checkBinary, signalText, valueText};
     Wires wires{0, 0};
     if (signalText.empty() || valueText.empty()) {
-        p.error("expected SIGNAL=VALUE, found " + signalText + "=" + valueText);
+        p.error("expected SIGNAL=VALUE, found " + str(signalText) + "=" + str(valueText));
         return false;
     }
     if (!signalIn(p, signalText, wires)) return false;
     part.firstSerial = wires.firstSerial;
     part.width = wires.width;
-    std::vector<signed char> bits;
-    if (!valueIn(p, part, bits)) return false;
-    part.firstBit = int(checkExpectedBits.size());
-    checkExpectedBits.insert(checkExpectedBits.end(), bits.begin(), bits.end());
+    if (!valueIn(p, part)) {
+        checkExpectedBits.resize(std::size_t(part.firstBit));
+        return false;
+    }
     checkParts.push_back(part);
     return true;
 }
 
-bool isCondEnd(const std::vector<std::string>& words, std::size_t i)
+bool isCondEnd(const Words& words, std::size_t i)
 {
-    const std::string& w = words[i];
+    const std::string_view w = words[i];
     const bool keyword = w == "within" || w == "key" || w == "press" || w == "expect";
     return keyword && (i + 1 == words.size() || words[i + 1][0] != '=');
 }
 
 // COND from words[i]: SIGNAL=VALUE parts, with or without blanks around '='. Moves i
 // past them; false after an error.
-bool condIn(Parser& p, const std::vector<std::string>& words, std::size_t& i, int& first, int& count)
+bool condIn(Parser& p, const Words& words, std::size_t& i, int& first, int& count)
 {
     first = int(checkParts.size());
     count = 0;
     while (i < words.size() && !isCondEnd(words, i)) {
-        std::string signal = words[i++], value;
+        std::string_view signal = words[i++], value;
         std::size_t eq = signal.find('=');
-        if (eq == std::string::npos) {
-            if (i == words.size() || words[i][0] != '=') {
-                p.error("expected SIGNAL=VALUE, found " + signal);
-                return false;
-            }
-            signal += words[i++];
-            eq = signal.find('=');
+        if (eq != std::string_view::npos) {
+            value = signal.substr(eq + 1);
+            signal = signal.substr(0, eq);
+        } else if (i < words.size() && words[i][0] == '=') {
+            value = words[i++].substr(1);
+        } else {
+            p.error("expected SIGNAL=VALUE, found " + str(signal));
+            return false;
         }
-        value = signal.substr(eq + 1);
-        signal.erase(eq);
         if (value.empty() && i < words.size() && !isCondEnd(words, i)) value = words[i++];
         if (!partIn(p, signal, value)) return false;
         count++;
     }
-    if (count == 0) p.error("expected SIGNAL=VALUE after " + words[i - 1]);
+    if (count == 0) p.error("expected SIGNAL=VALUE after " + str(words[i - 1]));
     return count > 0;
 }
 
@@ -379,14 +414,14 @@ CheckOp op(CheckOpKind kind, int line, unsigned long time = 0, int key = 0)
     return CheckOp{kind, line, 0, time, key, 0, 0};
 }
 
-bool timeWord(Parser& p, const std::vector<std::string>& words, std::size_t& i, unsigned long& t)
+bool timeWord(Parser& p, const Words& words, std::size_t& i, unsigned long& t)
 {
     if (i >= words.size()) {
-        p.error("expected a time after " + words[i - 1]);
+        p.error("expected a time after " + str(words[i - 1]));
         return false;
     }
     if (!numberIn(words[i], t)) {
-        p.error("bad time " + words[i]);
+        p.error("bad time " + str(words[i]));
         return false;
     }
     i++;
@@ -394,7 +429,7 @@ bool timeWord(Parser& p, const std::vector<std::string>& words, std::size_t& i, 
 }
 
 // "within N" when it follows, else the default limit.
-bool limitIn(Parser& p, const std::vector<std::string>& words, std::size_t& i, unsigned long& limit)
+bool limitIn(Parser& p, const Words& words, std::size_t& i, unsigned long& limit)
 {
     limit = checkDefaultLimit;
     if (i >= words.size() || words[i] != "within") return true;
@@ -402,9 +437,9 @@ bool limitIn(Parser& p, const std::vector<std::string>& words, std::size_t& i, u
     return timeWord(p, words, i, limit);
 }
 
-bool waitIn(Parser& p, const std::vector<std::string>& words, std::size_t& i, std::vector<CheckOp>& ops)
+bool waitIn(Parser& p, const Words& words, std::size_t& i)
 {
-    const std::string& w = words[i++];
+    const std::string_view w = words[i++];
     CheckOp o = op(checkSettle, p.line);
     if (w == "settle") {
         if (!limitIn(p, words, i, o.time)) return false;
@@ -415,52 +450,62 @@ bool waitIn(Parser& p, const std::vector<std::string>& words, std::size_t& i, st
         o.kind = checkUntil;
         if (!condIn(p, words, i, o.firstPart, o.numberOfParts) || !limitIn(p, words, i, o.time)) return false;
     }
-    ops.push_back(o);
+    p.lineOps.push_back(o);
     return true;
 }
 
-bool actionIn(Parser& p, const std::vector<std::string>& words, std::size_t& i, std::vector<CheckOp>& ops)
+bool actionIn(Parser& p, const Words& words, std::size_t& i)
 {
-    const std::string& w = words[i++];
+    const std::string_view w = words[i++];
     if (w == "expect") {
         CheckOp o = op(checkExpect, p.line);
         if (!condIn(p, words, i, o.firstPart, o.numberOfParts)) return false;
-        ops.push_back(o);
+        p.lineOps.push_back(o);
         return true;
     }
     if (i >= words.size()) {
-        p.error("expected keys after " + w);
+        p.error("expected keys after " + str(w));
         return false;
     }
     std::string keys;
     if (!keysIn(p, words[i++], keys)) return false;
     for (char c : keys) {
-        if (w == "key") ops.push_back(op(checkSettle, p.line, checkDefaultLimit));
-        ops.push_back(op(checkPress, p.line, 0, static_cast<signed char>(c)));
+        if (w == "key") p.lineOps.push_back(op(checkSettle, p.line, checkDefaultLimit));
+        p.lineOps.push_back(op(checkPress, p.line, 0, static_cast<signed char>(c)));
     }
+    if (w == "key") p.lineOps.push_back(op(checkSettle, p.line, checkDefaultLimit));
     return true;
 }
 
-bool isWait(const std::string& w) { return w == "settle" || w == "at" || w == "after" || w == "until"; }
-bool isAction(const std::string& w) { return w == "key" || w == "press" || w == "expect"; }
+bool isWait(std::string_view w) { return w == "settle" || w == "at" || w == "after" || w == "until"; }
 
-void lineIn(Parser& p, const std::string& text)
+// The operations of one line, added to checkOps only when the whole line is right.
+void lineIn(Parser& p, std::string_view text)
 {
-    const std::vector<std::string> words = wordsOf(text);
-    checkLineTexts.push_back(joined(words));
+    std::string_view step, comment;
+    Words& words = p.words;
+    wordsOf(text, words, step, comment);
+    checkLineTexts.push_back(step);
+    checkLineComments.push_back(comment);
     if (words.empty()) return;
-    std::vector<CheckOp> ops;
+    p.lineOps.clear();
+    const std::size_t parts = checkParts.size(), bits = checkExpectedBits.size();
     std::size_t i = 0;
-    if (isWait(words[i]) && !waitIn(p, words, i, ops)) return;
-    if (i < words.size() && isAction(words[i]) && !actionIn(p, words, i, ops)) return;
-    if (i < words.size()) {
-        p.error((i == 0 ? "unknown step " : "unexpected ") + words[i] +
+    bool right = !isWait(words[i]) || waitIn(p, words, i);
+    if (right && i < words.size() && (words[i] == "key" || words[i] == "press")) right = actionIn(p, words, i);
+    if (right && i < words.size() && words[i] == "expect") right = actionIn(p, words, i);
+    if (right && i < words.size()) {
+        p.error((i == 0 ? "unknown step " : "unexpected ") + str(words[i]) +
                 (i == 0 ? " (settle, at, after, until, key, press or expect)" : ""));
+        right = false;
+    }
+    if (!right) {   // the parts of a wrong line are dropped with it
+        checkParts.resize(parts);
+        checkExpectedBits.resize(bits);
         return;
     }
-    if (ops.empty()) return;   // "press" of no keys cannot occur: a word is never empty
-    ops[0].startsLine = 1;
-    checkOps.insert(checkOps.end(), ops.begin(), ops.end());
+    p.lineOps[0].startsLine = 1;   // a line with words and no error has an operation
+    checkOps.insert(checkOps.end(), p.lineOps.begin(), p.lineOps.end());
 }
 
 // ---- the run ----
@@ -518,7 +563,7 @@ std::string actualText(const CheckPart& part)
 
 std::string expectedText(const CheckPart& part)
 {
-    std::string text = part.valueText;
+    std::string text = str(part.valueText);
     if (part.width == 1 || part.notation == checkBinary || part.notation == checkValueName) return text;
     text += " (";
     for (int k = part.width - 1; k >= 0; k--) {
@@ -551,7 +596,7 @@ std::string mismatches(const CheckOp& o)
     for (int k = 0; k < o.numberOfParts; k++) {
         const CheckPart& part = checkParts[std::size_t(o.firstPart + k)];
         if (partHolds(part)) continue;
-        text += (text.empty() ? "" : "; ") + part.signalText + " expected " + expectedText(part) + ", got " +
+        text += (text.empty() ? "" : "; ") + str(part.signalText) + " expected " + expectedText(part) + ", got " +
                 actualText(part);
     }
     return text;
@@ -564,9 +609,13 @@ void reportLine(const std::string& text)
 
 std::string lineHead(const CheckOp& o) { return std::to_string(o.line) + ": "; }
 
+// The line's comment, where it has one, follows the reason: the check file's author
+// can say there what the step is about.
 void failStep(const std::string& why)
 {
-    reportLine(lineHead(checkOps[progress.op]) + why);
+    const CheckOp& o = checkOps[progress.op];
+    const std::string_view comment = checkLineComments[std::size_t(o.line - 1)];
+    reportLine(lineHead(o) + why + (comment.empty() ? "" : " -- " + str(comment)));
     progress.lineFailed = 1;
 }
 
@@ -599,15 +648,17 @@ Outcome reach(PhaseFour& p4, unsigned long t)
     return reached;
 }
 
-// A wait for the condition ready, failing at its limit.
-Outcome waitWithLimit(PhaseFour& p4, const CheckOp& o, bool ready, const std::string& what)
+// A wait for the condition ready, failing at its limit. The reason is written only
+// then: a wait is tested at every reading point and must cost no more than the test.
+Outcome waitWithLimit(PhaseFour& p4, const CheckOp& o, bool ready)
 {
     if (ready) return reached;
     const unsigned long limit = later(progress.startTime, o.time);
     const Outcome outcome = reach(p4, limit);
     if (outcome == reached) {
-        const std::string& step = checkLineTexts[std::size_t(o.line - 1)];
-        failStep("\"" + step + "\" did not happen by time " + std::to_string(limit) + what);
+        const std::string step = str(checkLineTexts[std::size_t(o.line - 1)]);
+        const std::string why = o.kind == checkSettle ? "the circuit had not settled" : mismatches(o);
+        failStep("\"" + step + "\" did not happen by time " + std::to_string(limit) + ": " + why);
     }
     return outcome;
 }
@@ -623,8 +674,8 @@ Outcome perform(PhaseFour& p4, const CheckOp& o)
         }
         return reach(p4, o.time);
     case checkAfter: return reach(p4, later(progress.startTime, o.time));
-    case checkSettle: return waitWithLimit(p4, o, p4.skewHeap.isEmpty(), ": the circuit had not settled");
-    case checkUntil: return waitWithLimit(p4, o, condHolds(o), condHolds(o) ? "" : ": " + mismatches(o));
+    case checkSettle: return waitWithLimit(p4, o, p4.skewHeap.isEmpty());
+    case checkUntil: return waitWithLimit(p4, o, condHolds(o));
     case checkPress: typeCharacter(o.key); return reached;
     case checkExpect:
         if (!condHolds(o)) failStep("time " + std::to_string(p4.time) + ": " + mismatches(o));
@@ -637,21 +688,24 @@ Outcome perform(PhaseFour& p4, const CheckOp& o)
 
 int parseChecks(const std::string& text, const std::string& fileName, std::ostream& errors)
 {
+    checkText = text;
     checkOps.clear();
     checkParts.clear();
     checkExpectedBits.clear();
     checkLineTexts.clear();
+    checkLineComments.clear();
     progress = Progress();
     Parser p;
     p.fileName = fileName;
     p.errors = &errors;
     collectNames(p);
+    const std::string_view all = checkText;
     std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
+    while (start < all.size()) {
+        std::size_t end = all.find('\n', start);
+        if (end == std::string_view::npos) end = all.size();
         p.line++;
-        lineIn(p, text.substr(start, end - start));
+        lineIn(p, all.substr(start, end - start));
         start = end + 1;
     }
     return p.numberOfErrors;

@@ -4,7 +4,7 @@
 // step, after its evaluations) and the program ends with the report's exit status.
 //
 // A line becomes one or more operations, each one wait or one action:
-//   "at 100 key ab"  ->  at 100 | settle | press a | settle | press b
+//   "at 100 key ab"  ->  at 100 | settle | press a | settle | press b | settle
 // A line passes when all its operations did; the first one that fails fails the line
 // and the rest of that line is skipped.
 #ifndef QUORIL_CHECK_H
@@ -12,6 +12,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class PhaseFour;
@@ -37,8 +38,8 @@ struct CheckPart {
     int width;
     int firstBit;             // index in checkExpectedBits of the lowest bit's value
     CheckNotation notation;
-    std::string signalText;   // as written
-    std::string valueText;
+    std::string_view signalText;   // as written, in checkText
+    std::string_view valueText;
 };
 
 // ---- the parsed file: written by parseChecks, read by the run hooks ----
@@ -46,7 +47,9 @@ extern const char* checkFileName;             // -A: the check file, null for no
 extern std::vector<CheckOp> checkOps;
 extern std::vector<CheckPart> checkParts;
 extern std::vector<signed char> checkExpectedBits;  // a SignalValue, or checkAnyValue
-extern std::vector<std::string> checkLineTexts;     // per line: the step without comment
+extern std::string checkText;                       // the file, which the views below are into
+extern std::vector<std::string_view> checkLineTexts;     // per line: the step, first to last word
+extern std::vector<std::string_view> checkLineComments;  // per line: the comment, "" for none
 extern int checksPending;                     // nonzero from load until the last step is done
 
 const signed char checkAnyValue = -1;         // the digit '?'
