@@ -10,10 +10,11 @@ set -euo pipefail
 
 run=(g++ cmake make libx11-dev)
 # The tests run windows under Xvfb, drive them with xdotool, read screenshots with
-# ImageMagick, open a waveform in GTKWave and check memory with valgrind; the normal
-# build also compiles the benchmarks, hence Google Benchmark.
+# ImageMagick, open a waveform in GTKWave, check memory with valgrind and build against
+# the installed package with pkg-config; the normal build also compiles the benchmarks,
+# hence Google Benchmark.
 test=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-utils imagemagick
-      xfonts-base gtkwave valgrind)
+      xfonts-base gtkwave valgrind pkg-config)
 # Google Benchmark programs; Icarus Verilog runs the same circuits beside Quoril; GNU
 # time measures memory.
 bench=(libbenchmark-dev iverilog time)

@@ -4,7 +4,7 @@
 # the bus conflict report on standard output.
 foreach(example halfAdder rippleCounter adder4 trafficLight tristateBus ram)
     add_test(NAME examples.${example}.check
-        COMMAND ${example} -X -A ${PROJECT_SOURCE_DIR}/examples/${example}.chk)
+        COMMAND ${example} -X -A examples/${example}.chk WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endforeach()
 
 set(expected ${CMAKE_CURRENT_SOURCE_DIR}/examples)
