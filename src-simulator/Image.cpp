@@ -126,11 +126,19 @@ bool writePng(const char* name)
     return picture.write(name);
 }
 
+bool writeFile(const char* name, ImageFormat f)
+{
+    if (f == unknownFormat) {
+        errno = EINVAL;
+        return false;
+    }
+    return f == svgFormat ? writeSvg(name) : writePng(name);
+}
+
 // One picture to the named file; a fault is reported once and ends the frames.
 void writePicture(const std::string& name)
 {
-    const bool written = format == svgFormat ? writeSvg(name.c_str()) : writePng(name.c_str());
-    if (written) return;
+    if (writeFile(name.c_str(), format)) return;
     reportFault("Cannot write", name, std::strerror(errno));
     imageWriteFailed = 1;
     imageFrames = 0;
@@ -233,6 +241,11 @@ std::string schematicSvg()
     SvgPicture picture(w.xPixels, w.yPixels, pictureColours());
     drawPicture(picture);
     return picture.finish();
+}
+
+int imageWriteFile(const char* name)
+{
+    return writeFile(name, formatOf(name));
 }
 
 void imageNextFrame()

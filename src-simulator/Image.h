@@ -38,6 +38,10 @@ void imageSizeWithoutWindow();
 // The present picture as SVG text, at any moment of a run, with or without a window.
 std::string schematicSvg();
 
+// Writes the present picture to the named file in the format of its extension, at
+// once; 0 (errno set) when it cannot. For the benchmark and the tests.
+int imageWriteFile(const char* name);
+
 // Writes the next frame now, when frames were asked for; otherwise does nothing.
 void imageNextFrame();
 
