@@ -26,3 +26,8 @@ foreach(case halfAdder datapath datapathDeepestWithNames)
     quoril_add_window_test(image.windowAgreesWithPicture.${case} ${CMAKE_CURRENT_SOURCE_DIR}/image/windowPicture.sh 120
         ${case} $<TARGET_FILE:image_halfAdder> $<TARGET_FILE:datapath>)
 endforeach()
+
+# The README's commands for pictures, as written, and the script that makes its pictures.
+add_test(NAME image.readmeCommands
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/image/readmeCommands.sh ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+set_tests_properties(image.readmeCommands PROPERTIES TIMEOUT 120)
