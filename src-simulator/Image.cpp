@@ -5,6 +5,7 @@
 #include "Image.h"
 
 #include <fcntl.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -71,8 +72,24 @@ int placeholderAt(const std::string& p, std::string::size_type i, std::string::s
     return width;
 }
 
+// The picture's size: the window's (or what it would have been), or, before the display
+// exists, the size it will have.
+void pictureSize(int& width, int& height)
+{
+    if (phaseFive) {
+        width = phaseFive->windexPointer->xPixels;
+        height = phaseFive->windexPointer->yPixels;
+    } else {
+        imageGeometrySize(XW_geometry, width, height);
+    }
+}
+
 void drawPicture(DrawTarget& picture)
 {
+    if (!phaseFive) {
+        picture.clear();
+        return;
+    }
     Windex& w = *phaseFive->windexPointer;
     DrawTarget* window = w.target;
     w.target = &picture;
@@ -120,8 +137,9 @@ bool writeSvg(const char* name)
 
 bool writePng(const char* name)
 {
-    const Windex& w = *phaseFive->windexPointer;
-    PngPicture picture(w.xPixels, w.yPixels, pictureColours());
+    int width, height;
+    pictureSize(width, height);
+    PngPicture picture(width, height, pictureColours());
     drawPicture(picture);
     return picture.write(name);
 }
@@ -237,8 +255,9 @@ void imageSizeWithoutWindow()
 
 std::string schematicSvg()
 {
-    const Windex& w = *phaseFive->windexPointer;
-    SvgPicture picture(w.xPixels, w.yPixels, pictureColours());
+    int width, height;
+    pictureSize(width, height);
+    SvgPicture picture(width, height, pictureColours());
     drawPicture(picture);
     return picture.finish();
 }

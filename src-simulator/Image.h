@@ -35,7 +35,9 @@ void imageCreate();
 // the drawing compute as they would in the window. Called once the display exists.
 void imageSizeWithoutWindow();
 
-// The present picture as SVG text, at any moment of a run, with or without a window.
+// The present picture as SVG text, at any moment of a run, with or without a window
+// (before the display exists: the background alone). From the run loop's thread only:
+// the window's primitives draw on the picture while it is made.
 std::string schematicSvg();
 
 // Writes the present picture to the named file in the format of its extension, at

@@ -178,6 +178,7 @@ TEST(SvgPicture, elementsOnPixelCentresAndTextAsText)
     s.rectangle(1, 2, 3, 4);
     s.fill(5, 6, 7, 8, HIZ);
     s.text(1, 12, "a<&>");
+    s.rectangle(2, 3, 0, 5);   // X draws it as a line; SVG would draw no <rect> at all
     const std::string svg = s.finish();
     EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"30\" height=\"20\"", 0), 0u);
     EXPECT_NE(svg.find("<line x1=\"-2.5\" y1=\"0.5\" x2=\"4.5\" y2=\"7.5\"/>"), std::string::npos);
@@ -187,7 +188,16 @@ TEST(SvgPicture, elementsOnPixelCentresAndTextAsText)
     EXPECT_NE(svg.find("<rect x=\"1\" y=\"1\" width=\"24\" height=\"13\" fill=\"#FFFFFF\" stroke=\"none\"/>"),
               std::string::npos);
     EXPECT_NE(svg.find(">a&lt;&amp;&gt;</text>"), std::string::npos);
+    EXPECT_NE(svg.find("<line x1=\"2.5\" y1=\"3.5\" x2=\"2.5\" y2=\"8.5\"/>"), std::string::npos);
     EXPECT_EQ(svg.substr(svg.size() - 12), "</g>\n</svg>\n");
+}
+
+TEST(SchematicSvg, beforeTheDisplayExistsTheBackgroundAlone)
+{
+    const std::string svg = schematicSvg();
+    EXPECT_NE(svg.find("width=\"1025\" height=\"825\""), std::string::npos);
+    EXPECT_NE(svg.find("<rect x=\"0\" y=\"0\" width=\"1025\" height=\"825\" fill=\"#FFFFFF\""), std::string::npos);
+    EXPECT_EQ(svg.find("<line"), std::string::npos);
 }
 
 }  // namespace
