@@ -9,6 +9,7 @@
 // takes twice the time, its compression settings being fixed).
 #include <cairo.h>
 #include <fcntl.h>
+#include <fontconfig/fontconfig.h>
 #include <png.h>
 #include <unistd.h>
 
@@ -27,8 +28,19 @@ static const double textSize = 10;   // pixels: a 6-pixel advance, the window's 
 static const int compressionLevel = 3;
 static const int rowFilter = PNG_FILTER_SUB;
 
+// The font caches cairo and fontconfig keep for the process, given back at its exit, so
+// that a memory checker sees no block left (and the leak checks of the tests pass).
+static void releaseFontCaches()
+{
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+
 PngPicture::PngPicture(int w, int h, const PictureColours& c) : width(w), height(h), colours(c)
 {
+    static bool releaseAtExit = false;
+    if (!releaseAtExit) std::atexit(releaseFontCaches);
+    releaseAtExit = true;
     surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cr = cairo_create(surface);
     pixels = reinterpret_cast<unsigned*>(cairo_image_surface_get_data(surface));
