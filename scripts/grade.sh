@@ -54,7 +54,8 @@ for library in "$build/lib/libquoril_main.a" "$build/lib/libquoril.a"; do
 done
 # The compile line of the README, with the project's folders made absolute.
 compileLine=(g++ -std=c++17 -I"$root/lib/c/header" -I"$root/src-simulator")
-libraries=("$build/lib/libquoril_main.a" "$build/lib/libquoril.a" -lX11)
+# shellcheck disable=SC2207  # pkg-config prints one flag per word
+libraries=("$build/lib/libquoril_main.a" "$build/lib/libquoril.a" $(pkg-config --libs x11 cairo libpng fontconfig))
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quoril-grade.XXXXXX") || exit 2
 trap 'rm -rf "$work"' EXIT

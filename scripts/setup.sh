@@ -8,13 +8,15 @@
 # Every group includes run. Add a package to the one list that needs it.
 set -euo pipefail
 
-run=(g++ cmake make libx11-dev)
+# The program draws its pictures (-I) with cairo (found with pkg-config), fonts through
+# fontconfig, files by libpng.
+run=(g++ cmake make pkg-config libx11-dev libcairo2-dev libpng-dev libfontconfig-dev fonts-dejavu-core)
 # The tests run windows under Xvfb, drive them with xdotool, read screenshots with
 # ImageMagick, open a waveform in GTKWave, check memory with valgrind and build against
-# the installed package with pkg-config; the normal build also compiles the benchmarks,
-# hence Google Benchmark.
+# the installed package with pkg-config, and read pictures back with rsvg-convert, xmllint
+# and lxml; the normal build also compiles the benchmarks, hence Google Benchmark.
 test=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-utils imagemagick
-      xfonts-base gtkwave valgrind pkg-config)
+      xfonts-base gtkwave valgrind pkg-config librsvg2-bin libxml2-utils python3-lxml)
 # Google Benchmark programs; Icarus Verilog runs the same circuits beside Quoril; GNU
 # time measures memory.
 bench=(libbenchmark-dev iverilog time)

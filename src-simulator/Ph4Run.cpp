@@ -27,6 +27,7 @@
 
 #include "Check.h"
 #include "FandCOp.h"
+#include "Image.h"
 #include "Ph2.h"
 #include "Ph3.h"
 #include "Ph5.h"
@@ -303,10 +304,13 @@ void PhaseFour::run()
         // Typed here, the key's events are applied by this pass's advance and the
         // components they activate are evaluated in the next pass.
         if (settled(*this)) {
-            if (scriptedKeysLeft())
+            if (imageFrameDue) imageNextFrame();   // the start, or a scripted key has settled
+            if (scriptedKeysLeft()) {
                 typeCharacter(static_cast<signed char>(scriptedKeys[nextScriptedKey++]));
-            else if (!phaseFive->windowOpen() && !checksPending)
+                imageFrameDue = imageFrames;
+            } else if (!phaseFive->windowOpen() && !checksPending) {
                 break;
+            }
         }
         if (countingEvents) countPass(skewHeap.getLength());
         evaluateActivated();

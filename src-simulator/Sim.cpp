@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "Check.h"
+#include "Image.h"
 #include "Ph1.h"
 #include "Ph2.h"
 #include "Ph3.h"
@@ -60,10 +61,13 @@ void Sim(int argc, char** argv, void (*build)())
     if (checkFileName) loadChecks();
     phaseFour = new PhaseFour;
     phaseFive = new PhaseFive;
+    imageSizeWithoutWindow();
     if (zFlagSet) phaseFive->reviseView(zSetXa, zSetYa, zSetXb, zSetYb);
     if (!earlyExitFlag) phaseFour->run();
     // With -A the report's status ends the program; -E only checked the file.
     const int checkStatus = checkFileName && !earlyExitFlag ? finishChecks(phaseFour->time) : 0;
+    imageRunEnded();
     tearDown();
     if (checkStatus != 0) std::exit(checkStatus);
+    if (imageWriteFailed) std::exit(1);
 }

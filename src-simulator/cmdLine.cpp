@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "Check.h"
+#include "Image.h"
 #include "Vcd.h"
 #include "getopt.h"
 
@@ -35,7 +36,7 @@ int zFlagSet = 0;
 int zSetXa = 0, zSetYa = 0, zSetXb = 0, zSetYb = 0;
 std::string scriptedKeys;
 
-static const char optionLetters[] = "A:C:c:S:EF:g:K:hmp:P:T:tu:V:W:Xz:";
+static const char optionLetters[] = "A:C:c:S:EF:g:I:K:hmp:P:T:tu:V:W:Xz:";
 
 static const char* const helpText[] = {
     "Command line options:",
@@ -79,6 +80,10 @@ static const char* const helpText[] = {
     "   (a restart goes on in <file> with .1, .2, ... before the extension)",
     " Check File (timed keys and expected values; exit status 0 passed, 1 failed, 2 bad file)",
     "  -A <file>",
+    " Image File (the schematic as the window shows it, .svg or .png)",
+    "  -I <file>",
+    "   (written when the run ends; a name with %d or %03d makes frames,",
+    "    one once settled and one after each scripted key)",
     " Help",
     "  -h",
 };
@@ -204,6 +209,7 @@ static void applyOption(int option, int argc, char** argv)
     case 'g': copyCut(XW_geometry, os::optarg); break;
     case 'K': copyCut(CursorKeyString, os::optarg); break;
     case 'h': writeHelpAndExit(); break;
+    case 'I': imageFileName = os::optarg; break;
     case 'm': connectMuxOnlyFlag = 1; break;
     case 'p': setFlag(profRunTimeFlag, numberOfProfRunTimeFlags, option, argc, argv); break;
     case 'P': scriptedKeys = os::optarg; break;
@@ -222,6 +228,7 @@ void commandLine(int gargc, char** gargv)
 {
     int option;
     while ((option = os::getopt(gargc, gargv, optionLetters)) != -1) applyOption(option, gargc, gargv);
-    // After the scan, so that -h creates nothing; the last -V given counts.
+    // After the scan, so that -h creates nothing; the last -V and -I given count.
     if (vcdFileName) vcdCreate(gargv[0]);
+    imageCreate();
 }
