@@ -8,6 +8,8 @@
 #include "Ph3.h"
 #include "Ph4.h"
 #include "Ph5.h"
+#include "RunSignal.h"
+#include "Vcd.h"
 #include "cmdLine.h"
 
 PhaseOne* phaseOne = nullptr;
@@ -49,6 +51,16 @@ static void tearDown()
     phaseTwo = nullptr;
 }
 
+// The waveform file is created only now that a run will happen (the last -V given
+// counts), so that -E and a build that stops leave an existing file alone.
+static void run(const char* programPath)
+{
+    catchRunEndingSignals();
+    if (vcdFileName) vcdCreate(programPath);
+    phaseFour->run();
+    if (runEndingSignal) reportRunEndingSignal();
+}
+
 void Sim(int argc, char** argv, void (*build)())
 {
     commandLine(argc, argv);
@@ -57,6 +69,6 @@ void Sim(int argc, char** argv, void (*build)())
     phaseFour = new PhaseFour;
     phaseFive = new PhaseFive;
     if (zFlagSet) phaseFive->reviseView(zSetXa, zSetYa, zSetXb, zSetYb);
-    if (!earlyExitFlag) phaseFour->run();
+    if (!earlyExitFlag) run(argv[0]);
     tearDown();
 }

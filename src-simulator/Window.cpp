@@ -18,6 +18,7 @@
 
 #include "IconDraw.h"
 #include "Ph5.h"
+#include "RunSignal.h"
 #include "RunTime.h"
 #include "Sim.h"
 #include "WindowX.h"
@@ -586,8 +587,10 @@ void Windex::waitForEvent()
             XNextEvent(d, &e);
             if (e.type == MappingNotify) XRefreshKeyboardMapping(&e.xmapping);
         }
-        pollfd p = {ConnectionNumber(d), POLLIN, 0};
-        while (poll(&p, 1, -1) < 0 && errno == EINTR) {
+        // A signal that ends the run wakes the wait through its pipe.
+        pollfd p[2] = {{ConnectionNumber(d), POLLIN, 0}, {runSignalWakeFd(), POLLIN, 0}};
+        while (poll(p, 2, -1) < 0 && errno == EINTR) {
         }
+        if (p[1].revents != 0) return;
     }
 }

@@ -218,6 +218,4 @@ void commandLine(int gargc, char** gargv)
 {
     int option;
     while ((option = os::getopt(gargc, gargv, optionLetters)) != -1) applyOption(option, gargc, gargv);
-    // After the scan, so that -h creates nothing; the last -V given counts.
-    if (vcdFileName) vcdCreate(gargv[0]);
 }

@@ -1,4 +1,4 @@
-# Reliability: the bad-input catalogue (every row a command line of badInputCircuit,
+# Reliability: the output faults and ending signals (OutputFaultTest), the bad-input catalogue (every row a command line of badInputCircuit,
 # run in a child process, with its exact lines and exit code), the window faults and
 # random input under a private Xvfb (label display), and a memcheck run of the datapath
 # (label memcheck; normal build only, valgrind and the sanitizers do not mix).
@@ -11,6 +11,15 @@ target_compile_definitions(BadInputTest PRIVATE
     BAD_INPUT_PROGRAM="$<TARGET_FILE:badInputCircuit>"
     STARTUP_TEXT_FILE="${CMAKE_CURRENT_SOURCE_DIR}/circuits/startupText.txt")
 add_dependencies(BadInputTest badInputCircuit)
+
+# Results that cannot be written (full devices, closed streams, a file-size limit) and
+# runs ended by a signal, each row a child process.
+quoril_add_unit_test(OutputFaultTest reliability/OutputFaultTest.cpp)
+target_link_libraries(OutputFaultTest PRIVATE vcd_read)
+target_compile_definitions(OutputFaultTest PRIVATE
+    DATAPATH_PROGRAM="$<TARGET_FILE:datapath>"
+    BLINKER_PROGRAM="$<TARGET_FILE:blinker>")
+add_dependencies(OutputFaultTest datapath blinker)
 
 # The window faults: the server or the client killed, the window destroyed by another
 # client (destroyWindow, also as a window manager that never maps it), a refused zoom, an off-screen geometry and random input.
