@@ -185,12 +185,13 @@ static void countPass(int queueLength)
 }
 
 // Evaluation by index; the panes of a component are redrawn when its level is shown.
+// An end heard while they are drawn leaves the rest of the pass unevaluated.
 static void evaluateActivated()
 {
     int* list = passList.data();
     int n = 0;
     phaseThree->forEachActivated([list, &n](int c) { list[n++] = c; });
-    for (int i = 0; i < n; i++) {
+    for (int i = 0; i < n && !endHeardWhileDrawing; i++) {
         if (i + fetchAhead < n) fetchTables(list[i + fetchAhead]);
         if (i + fetchAhead / 2 < n) fetchPins(list[i + fetchAhead / 2]);
         if (i + fetchAhead / 4 < n) fetchValues(list[i + fetchAhead / 4]);

@@ -22,8 +22,11 @@ target_compile_definitions(OutputFaultTest PRIVATE
 add_dependencies(OutputFaultTest datapath blinker)
 
 # The window faults: the server or the client killed, the window destroyed by another
-# client (destroyWindow, also as a window manager that never maps it), a refused zoom, an off-screen geometry and random input.
+# client (destroyWindow, also as a window manager that never maps it or holds its map
+# request), the close button of a real window manager, a refused zoom, an off-screen
+# geometry, random input, and F10 or a destroy while a 200,000-component schematic draws.
 quoril_add_circuit(faultCircuit reliability/faultCircuit.cpp)
+quoril_add_circuit(bigCircuit reliability/bigCircuit.cpp)
 find_package(X11 REQUIRED)
 add_executable(destroyWindow reliability/destroyWindow.cpp)
 quoril_warnings(destroyWindow)
@@ -31,10 +34,12 @@ target_link_libraries(destroyWindow PRIVATE X11::X11)
 set(quorilWindowFaultCases
     serverKilledMidRun windowKilledWithXkill clientKilledWhileWaiting windowDestroyedMidRun
     windowDestroyedWhileHalted windowDestroyedBeforeExposure zeroSizeZoomKeepsFullView offScreenGeometryStaysReachable
-    randomInputLeavesProgramResponsive)
+    randomInputLeavesProgramResponsive windowClosedByWindowManager mapRequestHeldDoesNotHoldTheRun
+    bigSchematicEndsSoonAfterF10 bigSchematicEndsSoonAfterDestroy)
 foreach(case IN LISTS quorilWindowFaultCases)
     quoril_add_window_test(windowFault.${case} ${CMAKE_CURRENT_SOURCE_DIR}/reliability/windowFaults.sh 180
-        ${case} $<TARGET_FILE:faultCircuit> $<TARGET_FILE:windowCircuit> $<TARGET_FILE:destroyWindow>)
+        ${case} $<TARGET_FILE:faultCircuit> $<TARGET_FILE:windowCircuit> $<TARGET_FILE:destroyWindow>
+        $<TARGET_FILE:vcdCheck> $<TARGET_FILE:bigCircuit>)
 endforeach()
 
 if(NOT QUORIL_SANITIZE)
