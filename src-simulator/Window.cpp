@@ -249,7 +249,8 @@ static Bool endOfRunEvent(Display*, XEvent* e, XPointer)
 // Drawing a large schematic, or the panes of a pass, takes long without a poll. Xlib
 // calls this after every request: every 64 requests, and no more than every few
 // milliseconds, it reads the connection and looks for an end of the run, which it puts
-// back for the poll. Nothing here runs without a window, nor while nothing is drawn.
+// back for the poll; a signal that ends the run stops the drawing too. Nothing here
+// runs without a window, nor while nothing is drawn.
 static const int requestsBetweenLooks = 64;
 static const std::chrono::milliseconds timeBetweenLooks(4);
 
@@ -260,6 +261,7 @@ static int lookForTheEnd(Display* d)
     static std::chrono::steady_clock::time_point lastLook;
     if (looking || !openWindow || ++requests < requestsBetweenLooks) return 0;
     requests = 0;
+    if (runEndingSignal) endHeardWhileDrawing = 1;   // the run loop ends at its next test
     const auto now = std::chrono::steady_clock::now();
     if (now - lastLook < timeBetweenLooks) return 0;
     lastLook = now;
