@@ -12,12 +12,17 @@ volatile std::sig_atomic_t runEndingSignal = 0;
 
 static int wakePipe[2] = {-1, -1};
 
+// A second Control-C (or TERM, HUP) ends the program at once: those handlers reset on
+// their first call. SIGPIPE stays caught: every further write to a pipe nobody reads
+// (standard output and error may share it) fails with EPIPE, which is reported.
 struct EndingSignal {
     int number;
     const char* name;
+    bool secondEndsAtOnce;
 };
 static const EndingSignal endingSignals[] = {
-    {SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}, {SIGPIPE, "SIGPIPE"}};
+    {SIGINT, "SIGINT", true}, {SIGTERM, "SIGTERM", true}, {SIGHUP, "SIGHUP", true},
+    {SIGPIPE, "SIGPIPE", false}};
 
 // Only what is safe in a handler: the flag, and one byte into a non-blocking pipe
 // (a full pipe already wakes the reader).
@@ -38,17 +43,18 @@ static void makeNonBlocking(int fd)
     fcntl(fd, F_SETFD, FD_CLOEXEC);
 }
 
-// Interrupted writes and reads are restarted, so that no stream fails for a signal;
-// the handler is reset on its first call, so that a second signal ends the program.
+// Interrupted writes and reads are restarted, so that no stream fails for a signal.
 void catchRunEndingSignals()
 {
     if (wakePipe[0] < 0 && pipe(wakePipe) == 0)
         for (int fd : wakePipe) makeNonBlocking(fd);
-    struct sigaction action = {};
-    action.sa_handler = recordSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
-    for (const EndingSignal& s : endingSignals) sigaction(s.number, &action, nullptr);
+    for (const EndingSignal& s : endingSignals) {
+        struct sigaction action = {};
+        action.sa_handler = recordSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART | (s.secondEndsAtOnce ? SA_RESETHAND : 0);
+        sigaction(s.number, &action, nullptr);
+    }
 }
 
 int runSignalWakeFd()

@@ -2,7 +2,7 @@
 // killed job, a closed terminal, a reader that went away). The handler only records
 // the signal and wakes a waiting run; the run loop then ends at its next pass as F10
 // does, the waveform is completed to the present time, one line names the signal and
-// the exit status is 128 + its number. A second signal of the same kind ends the
+// the exit status is 128 + its number. A second SIGINT, SIGTERM or SIGHUP ends the
 // program at once in the usual way.
 #ifndef QUORIL_RUNSIGNAL_H
 #define QUORIL_RUNSIGNAL_H
@@ -13,8 +13,9 @@
 // installed; the run loop tests it once a pass.
 extern volatile std::sig_atomic_t runEndingSignal;
 
-// Installs the handlers; called once the run is about to start, so that a signal
-// during the build ends the program at once, as nothing would be lost.
+// Installs the handlers; called once the run is about to start (the waveform file
+// created), so that a signal during the build, or while a waveform pipe waits for its
+// reader, ends the program at once, as nothing would be lost.
 void catchRunEndingSignals();
 
 // The read end of a pipe that becomes readable when a signal is caught, for a wait

@@ -55,8 +55,8 @@ static void tearDown()
 // counts), so that -E and a build that stops leave an existing file alone.
 static void run(const char* programPath)
 {
-    catchRunEndingSignals();
     if (vcdFileName) vcdCreate(programPath);
+    catchRunEndingSignals();
     phaseFour->run();
     if (runEndingSignal) reportRunEndingSignal();
 }

@@ -359,6 +359,7 @@ Windex::~Windex()
 {
     if (!xlib) return;
     Display* d = xlib->display;
+    XSetAfterFunction(d, nullptr);
     for (GC g : {xlib->gc, gc_ONE, gc_ZERO, gc_UNINITIALIZED, gc_XXX, gc_HIZ})
         XFreeGC(d, g);
     for (Cursor c : xlib->zoneCursors)
