@@ -12,11 +12,13 @@ set -euo pipefail
 # fontconfig, files by libpng.
 run=(g++ cmake make pkg-config libx11-dev libcairo2-dev libpng-dev libfontconfig-dev fonts-dejavu-core)
 # The tests run windows under Xvfb, drive them with xdotool, read screenshots with
-# ImageMagick, open a waveform in GTKWave, check memory with valgrind and build against
-# the installed package with pkg-config, and read pictures back with rsvg-convert, xmllint
-# and lxml; the normal build also compiles the benchmarks, hence Google Benchmark.
+# ImageMagick, close them through openbox and wmctrl, open a waveform in GTKWave, check
+# memory with valgrind, build against the installed package with pkg-config, and read
+# pictures back with rsvg-convert, xmllint and lxml; the normal build also compiles the
+# benchmarks, hence Google Benchmark.
 test=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-utils imagemagick
-      xfonts-base gtkwave valgrind pkg-config librsvg2-bin libxml2-utils python3-lxml)
+      xfonts-base gtkwave valgrind pkg-config librsvg2-bin libxml2-utils python3-lxml
+      openbox wmctrl)
 # Google Benchmark programs; Icarus Verilog runs the same circuits beside Quoril; GNU
 # time measures memory.
 bench=(libbenchmark-dev iverilog time)

@@ -10,6 +10,7 @@
 #include "DrawMath.h"
 #include "Ph2.h"
 #include "Ph5.h"
+#include "RunTime.h"
 #include "Sim.h"
 #include "Window.h"
 #include "cmdLine.h"
@@ -157,7 +158,7 @@ void PhaseFive::drawSchematic()
     inTab.clear();
     outTab.clear();
     if (!tilesComputed) return;
-    for (int c = 0; c < phaseTwo->numberOfComponents; c++) {
+    for (int c = 0; c < phaseTwo->numberOfComponents && !endHeardWhileDrawing; c++) {
         const int* icon = phaseTwo->iconArrays[c];
         if (icon && componentVisible(c)) iconDraw(c, icon);
     }
@@ -186,7 +187,7 @@ void PhaseFive::connect()
     std::vector<const Tab*> inputs;
     for (const Tab* q = inTab.start; q; q = q->link) inputs.push_back(q);
     std::stable_sort(inputs.begin(), inputs.end(), BySignal());
-    for (const Tab* p = outTab.start; p; p = p->link) {
+    for (const Tab* p = outTab.start; p && !endHeardWhileDrawing; p = p->link) {
         auto partners = std::equal_range(inputs.begin(), inputs.end(), p->signalIndex, BySignal());
         for (auto q = partners.first; q != partners.second; ++q)
             if (tabsJoined(*p, **q)) windexPointer->drawLine(p->xc, p->yc, (*q)->xc, (*q)->yc);

@@ -15,6 +15,7 @@
 
 #include "IconDraw.h"
 #include "ImageTarget.h"
+#include "OutputFault.h"
 #include "Ph4.h"
 #include "Ph5.h"
 #include "RunTime.h"
@@ -25,7 +26,6 @@
 const char* imageFileName = nullptr;
 int imageFrames = 0;
 int imageFrameDue = 0;
-int imageWriteFailed = 0;
 
 namespace {
 
@@ -157,8 +157,7 @@ bool writeFile(const char* name, ImageFormat f)
 void writePicture(const std::string& name)
 {
     if (writeFile(name.c_str(), format)) return;
-    reportFault("Cannot write", name, std::strerror(errno));
-    imageWriteFailed = 1;
+    reportOutputFault("image file " + name, errno);
     imageFrames = 0;
     imageFrameDue = 0;
 }

@@ -26,7 +26,6 @@
 extern const char* imageFileName;  // -I: the file or frame pattern, null for none
 extern int imageFrames;            // 1: frames are asked for (and none has failed)
 extern int imageFrameDue;          // 1: the next settle writes a frame (the run loop sets it)
-extern int imageWriteFailed;       // 1: a picture could not be written
 
 // After the option scan, before the circuit is built: checks the name and creates the
 // file (frame 0 for a pattern); a fault ends the program as above.

@@ -1,7 +1,8 @@
 // Ph4Run: PhaseFour::run, the simulation loop. One pass is one step: evaluate the
 // activated components in index order (and redraw their panes), clear the marks,
 // advance to the earliest event time and apply every event of that time, poll the
-// window on every second pass, and slow down when asked.
+// window on every second pass, and slow down when asked (with a window only).
+// A signal that ends the run (RunSignal) ends it at the next pass, as F10 does.
 // When the circuit has settled (nothing activated, nothing queued) the next scripted
 // key (-P) is typed; with no keys left a headless run ends there, since nothing can
 // change any more, and a run with a window waits for input instead of spinning.
@@ -31,6 +32,7 @@
 #include "Ph2.h"
 #include "Ph3.h"
 #include "Ph5.h"
+#include "RunSignal.h"
 #include "RunTime.h"
 #include "SchCell.h"
 #include "Sim.h"
@@ -188,12 +190,13 @@ static void countPass(int queueLength)
 }
 
 // Evaluation by index; the panes of a component are redrawn when its level is shown.
+// An end heard while they are drawn leaves the rest of the pass unevaluated.
 static void evaluateActivated()
 {
     int* list = passList.data();
     int n = 0;
     phaseThree->forEachActivated([list, &n](int c) { list[n++] = c; });
-    for (int i = 0; i < n; i++) {
+    for (int i = 0; i < n && !endHeardWhileDrawing; i++) {
         if (i + fetchAhead < n) fetchTables(list[i + fetchAhead]);
         if (i + fetchAhead / 2 < n) fetchPins(list[i + fetchAhead / 2]);
         if (i + fetchAhead / 4 < n) fetchValues(list[i + fetchAhead / 4]);
@@ -261,14 +264,16 @@ static int stallCount()
     return 1 << (stallLevel < maxStallLevel ? stallLevel : maxStallLevel);
 }
 
-// Polls after every wait; a restart or the end cuts the wait short.
+// Polls after every wait; a restart or the end cuts the wait short. Without a window
+// nothing could lift a slow-down, so a headless run ignores it.
 static void stall(const PhaseFour& p4)
 {
+    if (!phaseFive->windowOpen()) return;
     for (int stalls = 0; stalls < stallCount(); stalls++) {
         msWait();
         while (anyWindowEvents())
             if (displayTimeFlag) phaseFive->drawTimeAndQueue(p4.time, p4.skewHeap.getLength(), stallLevel);
-        if (done || reStart) return;
+        if (done || reStart || runEndingSignal) return;
     }
 }
 
@@ -283,6 +288,7 @@ void PhaseFour::run()
     if (countingEvents) counters.start = std::chrono::steady_clock::now();
     done = phaseTwo->numberOfComponents == 0;
     while (!done) {
+        if (runEndingSignal) break;   // ends as F10 does
         if (stopTime != 0 && time > stopTime) break;
         if (haltFlag) {
             if (!phaseFive->windowOpen()) {   // headless, nothing can lift the halt

@@ -8,6 +8,7 @@ int done = 0;
 int reStart = 0;
 int stallLevel = 0;
 int haltFlag = 0;
+int endHeardWhileDrawing = 0;
 
 // An interrupted sleep is not resumed: the wait is only a slow-down.
 void msWait()

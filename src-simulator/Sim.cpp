@@ -7,11 +7,14 @@
 
 #include "Check.h"
 #include "Image.h"
+#include "OutputFault.h"
 #include "Ph1.h"
 #include "Ph2.h"
 #include "Ph3.h"
 #include "Ph4.h"
 #include "Ph5.h"
+#include "RunSignal.h"
+#include "Vcd.h"
 #include "cmdLine.h"
 
 PhaseOne* phaseOne = nullptr;
@@ -53,6 +56,16 @@ static void tearDown()
     phaseTwo = nullptr;
 }
 
+// The waveform file is created only now that a run will happen (the last -V given
+// counts), so that -E and a build that stops leave an existing file alone.
+static void run(const char* programPath)
+{
+    if (vcdFileName) vcdCreate(programPath);
+    catchRunEndingSignals();
+    phaseFour->run();
+    if (runEndingSignal) reportRunEndingSignal();
+}
+
 void Sim(int argc, char** argv, void (*build)())
 {
     commandLine(argc, argv);
@@ -63,11 +76,11 @@ void Sim(int argc, char** argv, void (*build)())
     phaseFive = new PhaseFive;
     imageSizeWithoutWindow();
     if (zFlagSet) phaseFive->reviseView(zSetXa, zSetYa, zSetXb, zSetYb);
-    if (!earlyExitFlag) phaseFour->run();
+    if (!earlyExitFlag) run(argv[0]);
     // With -A the report's status ends the program; -E only checked the file.
     const int checkStatus = checkFileName && !earlyExitFlag ? finishChecks(phaseFour->time) : 0;
     imageRunEnded();
     tearDown();
-    if (checkStatus != 0) std::exit(checkStatus);
-    if (imageWriteFailed) std::exit(1);
+    // A signal or a lost output decides the status first (main returns it).
+    if (checkStatus != 0 && programExitStatus() == 0) std::exit(checkStatus);
 }

@@ -7,6 +7,7 @@
 #include "Ph2.h"
 #include "Ph3.h"
 #include "Ph5.h"
+#include "RunTime.h"
 #include "Sim.h"
 #include "Window.h"
 
@@ -14,7 +15,7 @@
 void PhaseFive::drawPanes()
 {
     if (!windexPointer->drawing() || !tilesComputed) return;
-    for (int c = 0; c < phaseTwo->numberOfComponents; c++)
+    for (int c = 0; c < phaseTwo->numberOfComponents && !endHeardWhileDrawing; c++)
         if (phaseTwo->drawDynamic[c] && componentVisible(c)) phaseTwo->drawDynamic[c](c);
 }
 

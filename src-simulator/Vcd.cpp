@@ -4,6 +4,7 @@
 #include "Vcd.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,8 +12,10 @@
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <set>
 #include <vector>
 
+#include "OutputFault.h"
 #include "Ph2.h"
 #include "Ph3.h"
 #include "Sim.h"
@@ -53,18 +56,19 @@ namespace {
 std::string fileName;        // the file being written (numbered after a restart)
 std::string scopeName;       // the program's name
 int fd = -1;
+bool regularFile = true;     // false: a device or a pipe, which a restart goes on in
 int restarts = 0;            // files begun after the first
 char buffer[1 << 18];
 std::size_t used = 0;
 
-void reportFault(const char* what, const std::string& name)
+void reportFault(const char* action, const std::string& name)
 {
-    std::cerr << what << " waveform file " << name << ": " << std::strerror(errno) << std::endl;
+    reportOutputFault("waveform file " + name, errno, action);
 }
 
 void closeFile()
 {
-    if (fd >= 0) close(fd);
+    if (fd >= 0 && close(fd) != 0 && errno != EINTR) reportFault("write", fileName);
     fd = -1;
     vcdDumping = 0;
 }
@@ -79,8 +83,10 @@ void writeOut()
             done += std::size_t(n);
         } else if (n == 0 || errno != EINTR) {
             if (n == 0) errno = EIO;
-            reportFault("Cannot write", fileName);
-            closeFile();
+            reportFault("write", fileName);
+            close(fd);
+            fd = -1;
+            vcdDumping = 0;
         }
     }
     used = 0;
@@ -114,10 +120,26 @@ void putNumber(unsigned long v) { putDigits(v, 10, '0'); }
 // Identifier codes: variable k in base 94 over the printable characters ! to ~.
 void putId(int k) { putDigits(static_cast<unsigned long>(k), 94, '!'); }
 
+// A pipe nobody reads yet would block the open without a word: opened without
+// blocking first, it is waited for with a line. Writes block as usual afterwards.
+int openForWriting(const std::string& name)
+{
+    const int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+    int f = open(name.c_str(), flags | O_NONBLOCK, 0666);
+    if (f < 0 && errno == ENXIO) {
+        std::cerr << "Waiting for a program to read the waveform pipe " << name << std::endl;
+        f = open(name.c_str(), flags, 0666);
+    }
+    if (f >= 0) fcntl(f, F_SETFL, fcntl(f, F_GETFL) & ~O_NONBLOCK);
+    return f;
+}
+
 int createFile(const std::string& name)
 {
-    fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    fd = openForWriting(name);
     if (fd < 0) return 0;
+    struct stat st;
+    regularFile = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     fileName = name;
     vcdDumping = 1;
     return 1;
@@ -149,6 +171,34 @@ char valueChar(SignalValue v)
     }
 }
 
+// Blanks and control characters would end a reference name early.
+std::string referenceName(const char* name)
+{
+    std::string ref(name);
+    for (char& c : ref)
+        if ((unsigned char)c <= ' ' || c == 127) c = '_';
+    return ref.empty() ? std::string("_") : ref;
+}
+
+// A name held by one group stays as it is; each holder of a shared name gets its
+// first serial number appended, and a further "_2", "_3", ... should that still
+// meet a name already given (signals named x, x and x_2).
+void giveUniqueNames(const std::map<std::string, int>& holders)
+{
+    std::set<std::string> given;
+    for (const std::string& name : variableName)
+        if (holders.at(name) == 1) given.insert(name);
+    for (std::size_t k = 0; k < variableName.size(); k++) {
+        if (holders.at(variableName[k]) == 1) continue;
+        const std::string base =
+            variableName[k] + "_" + std::to_string(phaseTwo->groupFirstSerial[groupOfVariable[k]]);
+        std::string name = base;
+        for (int n = 2; given.count(name); n++) name = base + "_" + std::to_string(n);
+        given.insert(name);
+        variableName[k] = name;
+    }
+}
+
 void buildVariables()
 {
     const PhaseTwo& p2 = *phaseTwo;
@@ -162,6 +212,7 @@ void buildVariables()
         variableName.push_back(names[std::size_t(g)]);
         for (int i = 0; i < p2.groupWidth[g]; i++) variableOfWire[std::size_t(p2.groupFirstSerial[g] + i)] = k;
     }
+    giveUniqueNames(holders);
     dirty.assign(variableName.size(), 0);
     dirtyVariables.assign(variableName.size(), 0);
     variablesBuilt = 1;
@@ -261,7 +312,7 @@ void vcdCreate(const char* programPath)
     scopeName = referenceName(slash ? slash + 1 : programPath);
     closeFile();
     if (!createFile(vcdFileName)) {
-        reportFault("Cannot create", vcdFileName);
+        reportFault("create", vcdFileName);
         std::exit(1);
     }
     if (!exitHandlerSet) std::atexit(flushAtExit);
@@ -308,12 +359,19 @@ void vcdEndFile(unsigned long t)
     closeFile();
 }
 
+// A device or a pipe has no numbered neighbours: the next file's header and values
+// follow in the same stream.
 void vcdNextFile(unsigned long t)
 {
-    vcdEndFile(t);
     restarts++;
+    if (!regularFile) {
+        writePending();
+        if (t > writtenTime) putTime(t);
+        return;
+    }
+    vcdEndFile(t);
     const std::string next = vcdNumberedFileName(vcdFileName, restarts);
-    if (!createFile(next)) reportFault("Cannot create", next);
+    if (!createFile(next)) reportFault("create", next);
 }
 
 std::string vcdNumberedFileName(const std::string& name, int n)

@@ -2,11 +2,15 @@
 // and other viewers read. One variable per signal group (the wires one creating
 // constructor made, element 0 least significant); the constants Zero and One are left
 // out. The run loop calls in at time 0, at every applied change, when it waits and
-// when it ends; a restart ends the file and goes on in the next one (wave.1.vcd, ...).
+// when it ends; a restart ends the file and goes on in the next one (wave.1.vcd, ...),
+// or, when the file is a device or a pipe, in the same stream after the first.
 //
 // Names: every variable sits in one scope named after the program; a name that more
 // than one group carries (each Full_Adder's "x") gets its first serial number
-// appended to every holder ("x_123"), so no variable hides another.
+// appended to every holder ("x_123"), and "_2", "_3", ... after that should the result
+// meet another name, so every name in the file is unique.
+// Faults: a file that cannot be created or written is reported through OutputFault
+// (the exit status becomes 1).
 // Values: ZERO 0, ONE 1, HIZ z, and x for both XXX and UNINITIALIZED. One simulated
 // unit is written as 1 ns.
 //
@@ -24,9 +28,11 @@
 extern const char* vcdFileName;  // -V: the file to write, null for none
 extern int vcdDumping;           // nonzero while a file is open; the run loop's hooks test it
 
-// Creates (truncates) vcdFileName, before the circuit is built; the file is never
-// read. A file that cannot be created: "Cannot create waveform file <name>: <reason>"
-// and exit code 1. The scope is named after the program (the last part of its path).
+// Creates (truncates) vcdFileName once a run is going to happen (after the build and
+// the window, not for -E); the file is never read. A pipe nobody reads yet is waited
+// for with "Waiting for a program to read the waveform pipe <name>". A file that
+// cannot be created: "Cannot create waveform file <name>: <reason>" and exit code 1.
+// The scope is named after the program (the last part of its path).
 void vcdCreate(const char* programPath);
 
 // The header and the present values of every variable as the time-0 $dumpvars block;
@@ -45,6 +51,7 @@ void vcdEndFile(unsigned long t);
 
 // A restart at time t: this file is ended as by vcdEndFile, the next one created.
 // One that cannot be created is reported as at the start; the run goes on without.
+// A device or a pipe is not ended: the next file's header follows in it.
 void vcdNextFile(unsigned long t);
 
 // The variable name of every signal group of PhaseTwo, by group: the creator's name

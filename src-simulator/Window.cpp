@@ -1,15 +1,18 @@
 // Window: the Windex window: opening it (colours, graphics contexts, geometry,
-// title, cursor), the X error handlers, the drawing primitives with the scaling
-// from schematic coordinates to pixels and the clipping, handed to the present
-// DrawTarget (the window's own is at the end of this file), the view and sub-window
-// arithmetic, the time line, the full repaint, the pointer zones and the wait for input.
+// title, cursor, close protocol), the X error handlers, the watch for an end of the
+// run while drawing, the drawing primitives with the scaling from schematic
+// coordinates to pixels and the clipping, handed to the present DrawTarget (the
+// window's own is at the end of this file), the view and sub-window arithmetic, the
+// time line, the full repaint, the pointer zones and the wait for input.
 #include "Window.h"
 
 #include <X11/cursorfont.h>
+#include <X11/keysym.h>
 #include <poll.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -19,6 +22,7 @@
 
 #include "IconDraw.h"
 #include "Ph5.h"
+#include "RunSignal.h"
 #include "RunTime.h"
 #include "Signal.h"
 #include "Sim.h"
@@ -222,6 +226,72 @@ static void explainMissingDisplay()
               << std::endl;
 }
 
+// A window manager may hold the map request, or start at the same moment and miss it:
+// the first exposure is waited for this long at most, and the map is then asked for
+// once more (for a manager that has started since). Drawn before it, the first picture
+// goes to an unmapped window, and the exposure that comes with the map redraws.
+static const int firstExposureWaitMs = 500;
+
+// False when the wait ran out; else e is the exposure or the DestroyNotify.
+static bool awaitFirstExposure(Display* d, Window& w, XEvent& e)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(firstExposureWaitMs);
+    for (;;) {
+        if (XCheckIfEvent(d, &e, firstExposureOrEnd, reinterpret_cast<XPointer>(&w))) return true;
+        const long long left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) return false;
+        pollfd p = {ConnectionNumber(d), POLLIN, 0};
+        poll(&p, 1, static_cast<int>(left));
+    }
+}
+
+// ---- hearing the end while drawing ----
+
+// An end of the run among the queued events: F10, or the window destroyed or asked
+// to close (openWindow is set whenever Xlib calls the function below).
+static Bool endOfRunEvent(Display*, XEvent* e, XPointer)
+{
+    const WindexX& x = *openWindow;
+    switch (e->type) {
+    case KeyPress: return e->xkey.window == x.window && XLookupKeysym(&e->xkey, 0) == XK_F10;
+    case DestroyNotify: return e->xdestroywindow.window == x.window;
+    case ClientMessage:
+        return e->xclient.window == x.window && static_cast<Atom>(e->xclient.data.l[0]) == x.deleteWindow;
+    default: return False;
+    }
+}
+
+// Drawing a large schematic, or the panes of a pass, takes long without a poll. Xlib
+// calls this after every request: every 64 requests, and no more than every few
+// milliseconds, it reads the connection and looks for an end of the run, which it puts
+// back for the poll; a signal that ends the run stops the drawing too. Nothing here
+// runs without a window, nor while nothing is drawn.
+static const int requestsBetweenLooks = 64;
+static const std::chrono::milliseconds timeBetweenLooks(4);
+
+static int lookForTheEnd(Display* d)
+{
+    static int requests = 0;
+    static bool looking = false;   // a keyboard mapping fetched on the way makes requests
+    static std::chrono::steady_clock::time_point lastLook;
+    if (looking || !openWindow || ++requests < requestsBetweenLooks) return 0;
+    requests = 0;
+    if (runEndingSignal) endHeardWhileDrawing = 1;   // the run loop ends at its next test
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastLook < timeBetweenLooks) return 0;
+    lastLook = now;
+    looking = true;
+    XEvent e;
+    if (XCheckIfEvent(d, &e, endOfRunEvent, nullptr)) {
+        endHeardWhileDrawing = 1;
+        done = 1;
+        XPutBackEvent(d, &e);
+    }
+    looking = false;
+    return 0;
+}
+
 Windex::Windex(const char* labelString)
     : xlib(nullptr), target(nullptr), drawingPicture(0), xPixels(1), yPixels(1), numClips(0)
 {
@@ -278,6 +348,9 @@ Windex::Windex(const char* labelString)
     openWindow = xlib;
     setCursor(0);
     XSetStandardProperties(d, x.window, windowName, labelString, None, nullptr, 0, &x.hint);
+    // The window manager's close button asks instead of killing the connection.
+    x.deleteWindow = XInternAtom(d, "WM_DELETE_WINDOW", False);
+    XSetWMProtocols(d, x.window, &x.deleteWindow, 1);
 
     x.gc = createGC(d, x.window, x.foreground, x.background);
     createValueContexts(d, x.window, x.background);
@@ -285,9 +358,11 @@ Windex::Windex(const char* labelString)
     XSelectInput(d, x.window, KeyPressMask | ButtonPressMask | ButtonReleaseMask |
                                   Button1MotionMask | ExposureMask | StructureNotifyMask);
     XMapRaised(d, x.window);
-    XIfEvent(d, &x.event, firstExposureOrEnd, reinterpret_cast<XPointer>(&x.window));
-    if (x.event.type == DestroyNotify) {
-        XPutBackEvent(d, &x.event);
+    XSetAfterFunction(d, lookForTheEnd);
+    const bool exposed = awaitFirstExposure(d, x.window, x.event);
+    if (!exposed) XMapRaised(d, x.window);
+    if (!exposed || x.event.type == DestroyNotify) {
+        if (exposed) XPutBackEvent(d, &x.event);
         xPixels = x.hint.width;
         yPixels = x.hint.height;
         return;
@@ -302,6 +377,7 @@ Windex::~Windex()
 {
     if (!xlib) return;
     Display* d = xlib->display;
+    XSetAfterFunction(d, nullptr);
     for (GC g : {xlib->gc, gc_ONE, gc_ZERO, gc_UNINITIALIZED, gc_XXX, gc_HIZ})
         XFreeGC(d, g);
     for (Cursor c : xlib->zoneCursors)
@@ -576,14 +652,16 @@ void Windex::adjustSubWindow(int state, int xn, int yn, int xo, int yo)
     drawSubWindow();
 }
 
-// Events that XCheckWindowEvent can never return (no event mask selects them)
-// would stay queued and keep the wait from sleeping.
+// Events that checkEvent can never return (no event mask selects them) would stay
+// queued and keep the wait from sleeping.
 static bool windowEventKind(const XEvent& e, Window w)
 {
     switch (e.type) {
     case SelectionClear: case SelectionRequest: case SelectionNotify:
-    case ClientMessage: case MappingNotify: case GenericEvent:
+    case MappingNotify: case GenericEvent:
         return false;
+    case ClientMessage:   // checkEvent takes these itself (the close request)
+        return e.xclient.window == w;
     default:
         return e.xany.window == w;
     }
@@ -604,9 +682,11 @@ void Windex::waitForEvent()
             XNextEvent(d, &e);
             if (e.type == MappingNotify) XRefreshKeyboardMapping(&e.xmapping);
         }
-        pollfd p = {ConnectionNumber(d), POLLIN, 0};
-        while (poll(&p, 1, -1) < 0 && errno == EINTR) {
+        // A signal that ends the run wakes the wait through its pipe.
+        pollfd p[2] = {{ConnectionNumber(d), POLLIN, 0}, {runSignalWakeFd(), POLLIN, 0}};
+        while (poll(p, 2, -1) < 0 && errno == EINTR) {
         }
+        if (p[1].revents != 0) return;
     }
 }
 

@@ -1,7 +1,7 @@
 // WindowEv: checkEvent, the reading and classification of one window event (keys,
 // buttons, motion), the handling of exposures (a redraw clipped to the exposed
 // rectangles, then a full repaint) and the end of the run when another client
-// destroys the window.
+// destroys the window or the window manager asks to close it.
 #include <X11/XKBlib.h>
 
 #include <algorithm>
@@ -90,6 +90,11 @@ void Windex::checkEvent(int& eventType, int& keyChar)
     eventType = 0;
     if (!xlib) return;
     XEvent& e = xlib->event;
+    // Client messages come whatever the event mask: the window manager's close request.
+    if (XCheckTypedWindowEvent(xlib->display, xlib->window, ClientMessage, &e)) {
+        if (static_cast<Atom>(e.xclient.data.l[0]) == xlib->deleteWindow) windowClosed(*xlib);
+        return;
+    }
     if (!XCheckWindowEvent(xlib->display, xlib->window, ~0L, &e)) return;
     switch (e.type) {
     case KeyPress:

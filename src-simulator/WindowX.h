@@ -24,6 +24,7 @@ struct WindexX : DrawTarget {
     Cursor zoneCursors[10];         // created on first use, one per pointer zone
     XRectangle clips[16];           // exposed rectangles awaiting the clipped redraw
     bool destroyed;                 // another client destroyed the window
+    Atom deleteWindow;              // WM_DELETE_WINDOW: the window manager's close request
 
     void clear() override;
     void clearArea(int x, int y, int w, int h) override;
@@ -34,7 +35,8 @@ struct WindexX : DrawTarget {
 };
 
 // The window was destroyed by another client (its DestroyNotify, or an error naming
-// it): the run ends with one line, and teardown leaves the window alone.
+// it), or the window manager asked to close it (WM_DELETE_WINDOW): the run ends with
+// one line, and teardown leaves the window alone.
 void windowClosed(WindexX& x);
 
 #endif

@@ -228,7 +228,6 @@ void commandLine(int gargc, char** gargv)
 {
     int option;
     while ((option = os::getopt(gargc, gargv, optionLetters)) != -1) applyOption(option, gargc, gargv);
-    // After the scan, so that -h creates nothing; the last -V and -I given count.
-    if (vcdFileName) vcdCreate(gargv[0]);
+    // After the scan, so that -h creates nothing; the last -I given counts.
     imageCreate();
 }

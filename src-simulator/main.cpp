@@ -1,9 +1,11 @@
 // main: the entry point of every circuit program (libquoril_main): the startup text
-// on standard output, then Sim with the circuit description's simnet.
+// on standard output, then Sim with the circuit description's simnet; the exit status
+// says whether every result was written and whether a signal ended the run.
 #include "main.h"
 
 #include <iostream>
 
+#include "OutputFault.h"
 #include "Sim.h"
 
 static const char* const keySummary[] = {
@@ -42,7 +44,9 @@ void writeStartupText()
 
 int main(int argc, char** argv)
 {
+    guardStandardStreams();
     writeStartupText();
+    checkStandardStreams();
     Sim(argc, argv, simnet);
-    return 0;
+    return programExitStatus();
 }

@@ -1,7 +1,8 @@
 // Large-scale construction functions: RegisterFile and Ram (one multi-port memory with
 // eight integer parameters and packed storage in its internal variables) and Rom (its
-// contents copied into the byte parameters). A length fault is reported and counted as
-// one fatal diagnostic; the component is registered regardless.
+// contents copied into the byte parameters). A length fault, and a size outside the
+// limits of vlsiPh1.h, is reported and counted as one fatal diagnostic; the component
+// is registered regardless, without storage when its size was refused.
 #include "vlsiPh1.h"
 
 #include <climits>
@@ -26,6 +27,23 @@ static int storageSize(long long n)
     return (n < 0 || n > INT_MAX) ? 0 : static_cast<int>(n);
 }
 
+static bool sizeAccepted(long long words, long long width)
+{
+    return words >= 1 && words <= maxMemoryWords && width >= 1 && width <= maxMemoryWidth;
+}
+
+// Before the tables are built, so that a refused size allocates nothing.
+static void reportMultiPortSize(const char* kind, const SD& sd, int numberOfWords, int bitWordWidth)
+{
+    std::cerr << "Error--" << kind << " " << decalOf(sd) << " at " << sd.graphicPosition
+              << ": size error" << std::endl
+              << " numberOfWords = " << numberOfWords << " should be within: 1.." << maxMemoryWords
+              << std::endl
+              << " bitWordWidth = " << bitWordWidth << " should be within: 1.." << maxMemoryWidth
+              << std::endl;
+    phaseOne->fatalDiagnosticCount++;
+}
+
 static void reportMultiPortLengths(const char* kind, const SD& sd, const Signal& controlIn,
                                    const Signal& dataIn, const Signal& out, long long controlBits,
                                    long long dataBits, long long outBits)
@@ -44,9 +62,11 @@ static void multiPortMemory(const char* kind, const char* defaultDecal, int zero
                             const Signal& out, int numberOfWords, int bitWordWidth,
                             int portAddressSize, int numberOfReadPorts, int numberOfWritePorts)
 {
+    const bool sized = sizeAccepted(numberOfWords, bitWordWidth);
+    if (!sized) reportMultiPortSize(kind, sd, numberOfWords, bitWordWidth);
     int storeWordsPerSimWord = static_cast<int>((bitWordWidth - 1LL) / 16 + 1);
     int numberOf32BitWords =
-        storageSize(static_cast<long long>(numberOfWords) * storeWordsPerSimWord);
+        sized ? storageSize(static_cast<long long>(numberOfWords) * storeWordsPerSimWord) : 0;
     int parameters[numberOfMultiPortParameters] = {numberOfWords, bitWordWidth, portAddressSize,
                                                    numberOfReadPorts, numberOfWritePorts,
                                                    storeWordsPerSimWord, numberOf32BitWords,
@@ -95,7 +115,15 @@ void Rom(const SD& sd, const Signal& in, const Signal& out, int words, int bitsP
              << " allocatedBytesPerWord = " << allocatedBytesPerWord;
         reportFatalDiagnostic(line.str().c_str());
     }
-    int bytes = contents ? storageSize(static_cast<long long>(words) * allocatedBytesPerWord) : 0;
+    const bool sized = sizeAccepted(words, bitsPerWord);
+    if (!sized) {
+        std::ostringstream line;
+        line << "Size error--Rom " << decalOf(sd) << " at " << sd.graphicPosition << " words = " << words
+             << " should be within: 1.." << maxMemoryWords << " bitsPerWord = " << bitsPerWord
+             << " should be within: 1.." << maxMemoryWidth;
+        reportFatalDiagnostic(line.str().c_str());
+    }
+    int bytes = contents && sized ? storageSize(static_cast<long long>(words) * allocatedBytesPerWord) : 0;
     int parameters[3] = {words, bitsPerWord, allocatedBytesPerWord};
     Signal none(0, "UnNamed");
     SecondaryEvaluatePointer noBlock;

@@ -6,6 +6,14 @@
 #include "Signal.h"
 #include "Schmtc.h"
 
+// The sizes a memory may have: 1 to 2^24 words of 1 to 256 bits (a multi-port memory
+// of the largest size keeps 1 GiB of contents). A size outside them is a fatal
+// diagnostic naming the component's position ("Error--Ram <decal> at <position>: size
+// error" with a line per size, "Size error--Rom ..." in one line), and nothing is
+// allocated for it.
+const int maxMemoryWords = 1 << 24;
+const int maxMemoryWidth = 256;
+
 void RegisterFile(const SD& sd, const Signal& controlIn, const Signal& dataIn, const Signal& out,
                   int numberOfWords, int bitWordWidth, int portAddressSize,
                   int numberOfReadPorts, int numberOfWritePorts);

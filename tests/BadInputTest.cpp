@@ -211,6 +211,8 @@ void addCommandLineRows(std::vector<Row>& rows)
              repeated("Unused Function key F17\n", 24) + soundTrace(), 0},
         // The 25th character would lift the halt again; cut, the halted headless run ends at once.
         {"overlongCursorKeysAreCutTo24", {"-X", "-K", "3" + std::string(23, '2') + "3"}, counts(2, 3) + haltedEnd, 0},
+        // Nothing could lift a slow-down without a window: 2^24 ms a pass is ignored.
+        {"slowDownIgnoredHeadless", {"-X", "-K", std::string(24, '0'), "-P", "aa"}, soundRun(2), 0},
         {"overlongWindowLabel", {"-X", "-W", forty + forty}, soundRun(), 0},
         {"overlongGeometry", {"-X", "-g", "1000x900+100+50" + forty}, soundRun(), 0},
         {"overlongScriptedKeysAreAllTyped", {"-X", "-P", std::string(20001, 'a')}, soundRun(20001), 0},
@@ -327,12 +329,36 @@ void addMisuseRows(std::vector<Row>& rows)
     });
 }
 
+// Each refused size names the memory's position and both sizes, and stops the build;
+// the sizes at the limits are built and run.
+void addMemorySizeRows(std::vector<Row>& rows)
+{
+    const std::string limits = " should be within: 1..16777216";
+    for (int k = 0; k < int(std::size(memorySizeRows)); k++) {
+        const MemorySizeRow& m = memorySizeRows[k];
+        const std::string words = std::to_string(m.words), width = std::to_string(m.width);
+        std::string err;
+        if (m.accepted)
+            err = counts(1, 2 + m.width);
+        else if (m.kind == romKind)
+            err = "Size error--Rom mem at aa words = " + words + limits + " bitsPerWord = " + width +
+                  " should be within: 1..256\n1 Fatal Diagnostic(s)--Can't Continue.\n";
+        else
+            err = std::string("Error--") + (m.kind == ramKind ? "Ram" : "RegisterFile") +
+                  " mem at aa: size error\n numberOfWords = " + words + limits + "\n bitWordWidth = " + width +
+                  " should be within: 1..256\n1 Fatal Diagnostic(s)--Can't Continue.\n";
+        rows.push_back({std::string("memorySize_") + m.name, misuse(memorySize, {"-u", "1", std::to_string(k)}),
+                        err, m.accepted ? 0 : 1});
+    }
+}
+
 std::vector<Row> allRows()
 {
     std::vector<Row> rows;
     addCommandLineRows(rows);
     addMissingValueRows(rows);
     addMisuseRows(rows);
+    addMemorySizeRows(rows);
     return rows;
 }
 

@@ -2,6 +2,7 @@
 # the datapath read back and compared with their probe lines and with GTKWave's own
 # reader; the file while a run with a window halts, restarts and ends (label display).
 quoril_add_circuit(vcd_waveCircuit vcd/waveCircuit.cpp)
+quoril_add_circuit(vcd_nameCircuit vcd/nameCircuit.cpp)
 
 add_library(vcd_read STATIC vcd/VcdRead.cpp)
 quoril_warnings(vcd_read)
@@ -15,8 +16,10 @@ target_link_libraries(VcdTest PRIVATE vcd_read)
 target_compile_definitions(VcdTest PRIVATE
     WAVE_PROGRAM="$<TARGET_FILE:vcd_waveCircuit>"
     BLINKER_PROGRAM="$<TARGET_FILE:blinker>"
-    DATAPATH_PROGRAM="$<TARGET_FILE:datapath>")
-add_dependencies(VcdTest vcd_waveCircuit blinker datapath)
+    DATAPATH_PROGRAM="$<TARGET_FILE:datapath>"
+    NAMES_PROGRAM="$<TARGET_FILE:vcd_nameCircuit>"
+    FAULTY_PROGRAM="$<TARGET_FILE:faultyBuild>")
+add_dependencies(VcdTest vcd_waveCircuit vcd_nameCircuit blinker datapath faultyBuild)
 
 quoril_add_window_test(vcd.windowRunHaltsRestartsAndExits ${CMAKE_CURRENT_SOURCE_DIR}/vcd/windowTest.sh 120
     $<TARGET_FILE:blinker> $<TARGET_FILE:vcdCheck>)

@@ -131,6 +131,21 @@ static void positionMisuse(int misuse)
     }
 }
 
+static void memoryOfSize(const MemorySizeRow& m)
+{
+    const SD sd("aa", "mem");
+    const Signal out(m.width, "out");
+    if (m.kind == romKind) {
+        Rom(sd, m.addressBits * Zero, out, m.words, m.width, nullptr);
+        return;
+    }
+    const Signal control = 6 * Zero, data = m.width * Zero;
+    if (m.kind == ramKind)
+        Ram(sd, control, data, out, m.words, m.width, 2, 1, 1);
+    else
+        RegisterFile(sd, control, data, out, m.words, m.width, 2, 1, 1);
+}
+
 void simnet()
 {
     const int misuse = userRunTimeFlag[0];
@@ -153,6 +168,7 @@ void simnet()
         break;
     case emptyPositions: case emptyFields: case malformedField: positionMisuse(misuse); break;
     case noComponents: Signal(3, "x"); break;
+    case memorySize: memoryOfSize(memorySizeRows[userRunTimeFlag[1]]); break;
     default: sound();
     }
 }

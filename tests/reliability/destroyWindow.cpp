@@ -4,6 +4,8 @@
 // destroyWindow --on-map: acts as a window manager that never maps a window: it takes
 // over the map requests of the root window's children, writes "ready" once it has
 // them, and destroys the first window asking to be mapped (exit code 0 then).
+// destroyWindow --hold-maps: acts as a window manager that holds every map request:
+// it takes them over as above, writes "ready", and ignores them until it is killed.
 #include <X11/Xlib.h>
 
 #include <cstdlib>
@@ -18,12 +20,28 @@ static int noteError(Display*, XErrorEvent*)
     return 0;
 }
 
-static int destroyOnMap(Display* d)
+// False when another window manager holds the requests.
+static bool takeMapRequests(Display* d)
 {
     XSelectInput(d, DefaultRootWindow(d), SubstructureRedirectMask);
     XSync(d, False);
-    if (failed) return 1;   // another window manager holds the requests
+    if (failed) return false;
     std::cout << "ready" << std::endl;
+    return true;
+}
+
+static int holdMaps(Display* d)
+{
+    if (!takeMapRequests(d)) return 1;
+    for (;;) {
+        XEvent e;
+        XNextEvent(d, &e);
+    }
+}
+
+static int destroyOnMap(Display* d)
+{
+    if (!takeMapRequests(d)) return 1;
     for (;;) {
         XEvent e;
         XNextEvent(d, &e);
@@ -38,13 +56,15 @@ int main(int argc, char** argv)
 {
     Display* d = argc == 2 ? XOpenDisplay("") : nullptr;
     if (!d) {
-        std::cerr << "usage: destroyWindow WINDOW-ID | --on-map, with DISPLAY set" << std::endl;
+        std::cerr << "usage: destroyWindow WINDOW-ID | --on-map | --hold-maps, with DISPLAY set" << std::endl;
         return 1;
     }
     XSetErrorHandler(noteError);
     int rc;
     if (std::strcmp(argv[1], "--on-map") == 0) {
         rc = destroyOnMap(d);
+    } else if (std::strcmp(argv[1], "--hold-maps") == 0) {
+        rc = holdMaps(d);
     } else {
         XDestroyWindow(d, static_cast<Window>(std::strtoul(argv[1], nullptr, 0)));
         XSync(d, False);

@@ -2,22 +2,27 @@
 # The window fault tests: one case per call, run inside a private X server (xvfb-run.sh),
 # with the start-up of ../display/windowCase.sh.
 #
-#   windowFaults.sh CASE FAULT_CIRCUIT WINDOW_CIRCUIT DESTROY_WINDOW
+#   windowFaults.sh CASE FAULT_CIRCUIT WINDOW_CIRCUIT DESTROY_WINDOW VCD_CHECK BIG_CIRCUIT
 #
 # FAULT_CIRCUIT is faultCircuit (a free-running clock: the run never settles and the
 # window is redrawn all the time), WINDOW_CIRCUIT is windowCircuit (a switch and a
 # probe: the run settles and waits for input), DESTROY_WINDOW the helper that destroys
-# another client's window. A fault (the server killed, the client killed, the window
+# another client's window (or holds the map requests), VCD_CHECK the waveform reader,
+# BIG_CIRCUIT bigCircuit (100,000 switches and probes). A fault (the server killed, the client killed, the window
 # destroyed) must end the program within a second, with its line and no sanitizer
 # report. Random input (2,000 keys, clicks and drags, the seed from QUORIL_FAULT_SEED
 # or the clock, written on failure) must leave the program answering keys, with its
-# resident memory flat, and F10 must still end it with 0. Every wait has a deadline.
+# resident memory flat, and F10 must still end it with 0. Under a real window manager
+# (openbox) the close button ends the run like a destroyed window; a manager that holds
+# the map request does not hold the program. Every wait has a deadline.
 set -u
 
 testCase=$1
 faultCircuit=$2
 windowCircuit=$3
 destroyWindow=$4
+vcdCheck=$5
+bigCircuit=$6
 # shellcheck source=../display/windowCase.sh source-path=SCRIPTDIR
 . "$(dirname "${BASH_SOURCE[0]}")/../display/windowCase.sh" faults
 
@@ -113,9 +118,9 @@ expectConnectionLoss() {
     expectNothingElse "$lostServer"
 }
 
-# A destroyed window: the run ends in order, with 0.
+# A destroyed window: the run ends in order, with 0 (within a second, or the bound given).
 expectWindowClosed() {
-    expectEndWithin 1000000 0 "$1"
+    expectEndWithin "${2:-1000000}" 0 "$1"
     expectNoSanitizerReport
     expectLineOnce "$windowClosed"
     expectNothingElse "$windowClosed"
@@ -238,6 +243,119 @@ case_offScreenGeometryStaysReachable() {
 99999999999x99999999999+99999999999+99999999999 100_25_4095_4095
 100x100-99999999999-99999999999 -104_25_100_100
 EOF
+}
+
+# ---- window managers ----
+
+# startManager COMMAND [ARG]...: runs a window manager until the case ends, once it
+# has taken over: the test manager writes "ready"; openbox answers wmctrl -m a moment
+# before it maps windows, so a window of xlogo must also have been shown.
+managerPid=
+startManager() {
+    "$@" >"$work/manager.txt" 2>&1 &
+    managerPid=$!
+    trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; kill "$managerPid" 2>/dev/null; rm -rf "$work"' EXIT
+    local end=$((SECONDS + 10))
+    until grep -qx ready "$work/manager.txt" || { [ "$1" = openbox ] && wmctrl -m >/dev/null 2>&1; }; do
+        kill -0 "$managerPid" 2>/dev/null || fail "the window manager $1 did not start: $(cat "$work/manager.txt")"
+        [ "$SECONDS" -lt "$end" ] || fail "the window manager $1 is not ready"
+        sleep 0.02
+    done
+    [ "$1" = openbox ] || return 0
+    local logo shown=
+    until [ -n "$shown" ]; do
+        [ "$SECONDS" -lt "$end" ] || fail "openbox maps no window"
+        xlogo -geometry 10x10+0+0 2>/dev/null &
+        logo=$!
+        shown=$(timeout 1 xdotool search --sync --onlyvisible --limit 1 --class xlogo)
+        kill "$logo" 2>/dev/null
+        wait "$logo" 2>/dev/null
+    done
+}
+
+# expectCompleteWaveform FILE MIN_TIME: a well-formed dump whose last time is at least MIN_TIME.
+expectCompleteWaveform() {
+    local report last
+    report=$("$vcdCheck" "$1" 2>&1) || fail "the waveform is not complete: $report"
+    last=${report##* }
+    [ "$last" -ge "$2" ] || fail "the waveform ends at $last, before $2"
+}
+
+# The everyday close: the window manager's close button (wmctrl -c asks the manager to
+# close the window), answered through WM_DELETE_WINDOW: exit 0, the waveform complete.
+case_windowClosedByWindowManager() {
+    command -v openbox >/dev/null && command -v wmctrl >/dev/null ||
+        fail "openbox and wmctrl are needed (scripts/setup.sh installs them)"
+    startManager openbox --sm-disable
+    launch 'Quoril v20200116' "$faultCircuit" -V "$work/wave.vcd"
+    expectRunning
+    local t
+    t=$(now)
+    wmctrl -c 'Quoril v20200116' || fail "wmctrl could not close the window"
+    expectWindowClosed "$t"
+    expectCompleteWaveform "$work/wave.vcd" 1
+}
+
+# A manager that holds the map request: the window is never shown, and the run goes
+# on without waiting for its first exposure; the stop time ends it.
+case_mapRequestHeldDoesNotHoldTheRun() {
+    startManager "$destroyWindow" --hold-maps
+    local t
+    t=$(now)
+    "$faultCircuit" -T 2000 -V "$work/wave.vcd" >"$work/stdout.txt" 2>"$work/stderr.txt" &
+    pid=$!
+    expectEndWithin 3000000 0 "$t"
+    expectNoSanitizerReport
+    expectNothingElse
+    expectCompleteWaveform "$work/wave.vcd" 2000
+}
+
+# ---- a big schematic ----
+
+# 200,000 components: the first picture and the first passes take seconds to draw. An
+# end of the run must still be heard within half a second, during the first picture
+# and after it. A sanitizer build is given 5 s: its teardown and leak check of so many
+# blocks alone take 0.8 s, and its drawing is several times slower.
+endBound() {
+    if grep -qa __asan_init "$bigCircuit"; then echo 5000000; else echo 500000; fi
+}
+
+# bigCircuitEndsOnce FAULT DELAY: the fault (F10 or destroy) DELAY seconds after the
+# window shows; the program must end with 0 and its lines. Writes the time it took and
+# fails (status 1) when that is beyond the bound.
+bigCircuitEndsOnce() {
+    start "$bigCircuit"
+    sleep "$2"
+    local t
+    t=$(now)
+    if [ "$1" = F10 ]; then
+        xdotool key F10
+    else
+        "$destroyWindow" "$wid" || fail "the window could not be destroyed"
+    fi
+    expectEndWithin 10000000 0 "$t"
+    local took=$(($(now) - t))
+    expectNoSanitizerReport
+    if [ "$1" = F10 ]; then expectNothingElse; else expectLineOnce "$windowClosed"; fi
+    echo "$1 after $2 s: the program ended $((took / 1000)) ms later"
+    [ "$took" -le "$(endBound)" ]
+}
+
+# A machine busy with other work can delay one run: a time beyond the bound is
+# measured once more before the case fails.
+bigCircuitEnds() {
+    bigCircuitEndsOnce "$@" || bigCircuitEndsOnce "$@" ||
+        fail "$1 after $2 s: the program did not end within $(($(endBound) / 1000)) ms, twice"
+}
+
+case_bigSchematicEndsSoonAfterF10() {
+    bigCircuitEnds F10 0.2
+    bigCircuitEnds F10 2
+}
+
+case_bigSchematicEndsSoonAfterDestroy() {
+    bigCircuitEnds destroy 0.2
+    bigCircuitEnds destroy 2
 }
 
 # ---- random input ----

@@ -1,13 +1,17 @@
 // The waveform file (-V): circuit programs run headless in child processes, their
 // dumps read back with the tests' strict reader and compared with the probe lines of
 // the same run; GTKWave's own reader converts a dump and back; the file names of a
-// restart; a file that cannot be created.
+// restart; when the file is created (only for a run); a file that cannot be created;
+// a device and a pipe; names unique whatever the signals are called.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "../datapath/ProbeRun.h"
 #include "Vcd.h"
@@ -320,36 +324,65 @@ std::vector<char*> argvOf(std::vector<std::string>& words)
     return argv;
 }
 
-// The file is created once the scan is over: not at all after -h, and only the
-// last one named.
-TEST(VcdOption, helpCreatesNoFile)
+// The scan only notes the file: it is created once a run is going to happen.
+TEST(VcdOption, scanCreatesNoFile)
 {
     TempDir dir;
-    std::vector<std::string> words{"prog", "-V", dir.file("wave.vcd"), "-h"};
-    std::vector<char*> argv = argvOf(words);
-    EXPECT_EXIT(commandLine(int(words.size()), argv.data()), testing::ExitedWithCode(0), "-V <file>");
+    std::vector<std::string> help{"prog", "-V", dir.file("wave.vcd"), "-h"};
+    std::vector<char*> argv = argvOf(help);
+    EXPECT_EXIT(commandLine(int(help.size()), argv.data()), testing::ExitedWithCode(0), "-V <file>");
     EXPECT_FALSE(fs::exists(dir.file("wave.vcd")));
+    std::vector<std::string> words{"prog", "-V", dir.file("wave.vcd")};
+    argv = argvOf(words);
+    commandLine(int(words.size()), argv.data());
+    EXPECT_FALSE(fs::exists(dir.file("wave.vcd")));
+    EXPECT_EQ(vcdDumping, 0);
+}
+
+void writeTextFile(const std::string& path, const std::string& text)
+{
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
 }
 
 TEST(VcdOption, lastFileNamedIsCreatedAndTruncated)
 {
     TempDir dir;
-    std::FILE* old = std::fopen(dir.file("second.vcd").c_str(), "w");
-    ASSERT_NE(old, nullptr);
-    std::fputs("old contents\n", old);
-    std::fclose(old);
-    std::vector<std::string> words{"prog", "-V", dir.file("first.vcd"), "-V", dir.file("second.vcd")};
-    std::vector<char*> argv = argvOf(words);
-    commandLine(int(words.size()), argv.data());
+    writeTextFile(dir.file("second.vcd"), "old contents\n");
+    ProbeRun run = runHeadless(WAVE_PROGRAM, "a", {"-V", dir.file("first.vcd"), "-V", dir.file("second.vcd")});
+    ASSERT_EQ(run.exitCode, 0) << run.errText;
     EXPECT_FALSE(fs::exists(dir.file("first.vcd")));
-    ASSERT_TRUE(fs::exists(dir.file("second.vcd")));
-    EXPECT_EQ(fs::file_size(dir.file("second.vcd")), 0u);
-    EXPECT_EQ(vcdDumping, 1);
+    const std::string text = readTextFile(dir.file("second.vcd"));
+    EXPECT_EQ(text.compare(0, 9, "$comment\n"), 0) << text.substr(0, 40);
+    EXPECT_EQ(faultsOf(readVcd(text)), "");
+}
+
+// No run, no file: -E checks the circuit only, and a faulty build stops before any run;
+// an existing file keeps its contents.
+TEST(VcdOption, fileIsLeftAloneWhenNoRunHappens)
+{
+    TempDir dir;
+    const std::string wave = dir.file("wave.vcd");
+    struct Row {
+        const char* program;
+        std::vector<std::string> args;
+        int exitCode;
+    };
+    const Row rows[] = {{WAVE_PROGRAM, {"-E", "-V", wave}, 0}, {FAULTY_PROGRAM, {"-V", wave}, 1}};
+    for (const Row& r : rows) {
+        writeTextFile(wave, "old contents\n");
+        ProbeRun run = runHeadless(r.program, "", r.args);
+        EXPECT_EQ(run.exitCode, r.exitCode) << r.program << run.errText;
+        EXPECT_EQ(readTextFile(wave), "old contents\n") << r.program;
+    }
 }
 
 // ---- a file that cannot be created ----
 
-TEST(VcdDump, fileThatCannotBeCreatedIsReportedBeforeTheBuild)
+// Reported once the circuit is built, when the run would start.
+TEST(VcdDump, fileThatCannotBeCreatedIsReportedBeforeTheRun)
 {
     TempDir dir;
     fs::create_directory(dir.file("sub"));
@@ -362,8 +395,71 @@ TEST(VcdDump, fileThatCannotBeCreatedIsReportedBeforeTheBuild)
     for (const Row& r : rows) {
         ProbeRun run = runHeadless(WAVE_PROGRAM, "a", {"-V", r.file});
         EXPECT_EQ(run.exitCode, 1) << r.file;
-        EXPECT_EQ(run.errText, "Cannot create waveform file " + r.file + ": " + r.reason + "\n");
+        const std::string line = "Cannot create waveform file " + r.file + ": " + r.reason + "\n";
+        ASSERT_GE(run.errText.size(), line.size());
+        EXPECT_EQ(run.errText.substr(run.errText.size() - line.size()), line);
+        EXPECT_NE(run.errText.find(" signals.\n" + line), std::string::npos) << run.errText;
     }
+}
+
+// ---- devices and pipes ----
+
+// /dev/null has no numbered neighbour: a restart goes on in it (as root, a
+// /dev/null.1 would otherwise be created; as anyone else, the run would fail).
+TEST(VcdDump, restartIntoDeviceCreatesNoNumberedFile)
+{
+    const bool existedBefore = fs::exists("/dev/null.1");
+    ProbeRun run = runHeadless(WAVE_PROGRAM, "a", {"-F", "1", "-V", "/dev/null"});
+    EXPECT_EQ(run.exitCode, 0) << run.errText;
+    EXPECT_EQ(run.errText.find("Cannot"), std::string::npos) << run.errText;
+    if (!existedBefore) {
+        EXPECT_FALSE(fs::exists("/dev/null.1"));
+    }
+}
+
+// A pipe nobody reads yet: the program says it waits, and goes on once a reader
+// opens it. After a restart the next file follows in the same pipe: two complete
+// dumps one after the other, the second "after restart 1".
+TEST(VcdDump, pipeIsWaitedForAndCarriesTheFilesOfARestart)
+{
+    TempDir dir;
+    const std::string fifo = dir.file("wave.fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string copy = dir.file("copy.vcd");
+    const std::string done = dir.file("done");
+    const std::string script = "(sleep 0.3; cat " + fifo + " >" + copy + "; touch " + done + ") &";
+    ASSERT_EQ(std::system(script.c_str()), 0);
+    ProbeRun run = runHeadless(WAVE_PROGRAM, "a", {"-F", "1", "-V", fifo});
+    ASSERT_EQ(run.exitCode, 0) << run.errText;
+    EXPECT_NE(run.errText.find("Waiting for a program to read the waveform pipe " + fifo + "\n"), std::string::npos)
+        << run.errText;
+    for (int i = 0; i < 250 && !fs::exists(done); i++) usleep(20000);
+    const std::string text = readTextFile(copy);
+    const std::string::size_type second = text.find("$comment", 1);
+    ASSERT_NE(second, std::string::npos) << text;
+    const VcdFile first = readVcd(text.substr(0, second));
+    const VcdFile next = readVcd(text.substr(second));
+    EXPECT_EQ(faultsOf(first), "");
+    EXPECT_EQ(faultsOf(next), "");
+    EXPECT_NE(next.comment.find("after restart 1"), std::string::npos) << next.comment;
+    EXPECT_EQ(traceText(next.bitTrace("sum", 0)), "0:x 20:0 34:x 40:1 ");
+    EXPECT_FALSE(fs::exists(dir.file("wave.1.fifo")));
+}
+
+// ---- names ----
+
+// Signals named x, x, x_2 and x_2_2, serials 2 to 5: the first x cannot take x_2 nor
+// x_2_2, which real signals hold, and gets x_2_3.
+TEST(VcdDump, everyNameIsUniqueWhateverTheSignalsAreCalled)
+{
+    TempDir dir;
+    DumpRun d = dumpRun(NAMES_PROGRAM, "", dir.file("names.vcd"));
+    ASSERT_EQ(d.run.exitCode, 0) << d.run.errText;
+    ASSERT_EQ(faultsOf(d.dump), "");
+    std::vector<std::string> names;
+    for (const VcdVariable& v : d.dump.variables) names.push_back(v.name);
+    const std::vector<std::string> expected = {"x_2_3", "x_3", "x_2", "x_2_2"};
+    EXPECT_EQ(names, expected);
 }
 
 }  // namespace
