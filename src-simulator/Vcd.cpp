@@ -32,6 +32,9 @@ static std::string referenceName(const char* name)
     return ref.empty() ? std::string("_") : ref;
 }
 
+// A name held by one group stays as it is; each holder of a shared name gets its
+// first serial number appended, and a further "_2", "_3", ... should that still
+// meet a name already given (signals named x, x and x_2).
 std::vector<std::string> waveformNames()
 {
     const PhaseTwo& p2 = *phaseTwo;
@@ -42,9 +45,16 @@ std::vector<std::string> waveformNames()
         names[std::size_t(g)] = referenceName(p2.groupNames[g]);
         holders[names[std::size_t(g)]]++;
     }
+    std::set<std::string> given;
+    for (const std::string& name : names)
+        if (!name.empty() && holders[name] == 1) given.insert(name);
     for (int g = 0; g < p2.numberOfSignalGroups; g++) {
         std::string& name = names[std::size_t(g)];
-        if (!name.empty() && holders[name] > 1) name += "_" + std::to_string(p2.groupFirstSerial[g]);
+        if (name.empty() || holders[name] == 1) continue;
+        const std::string base = name + "_" + std::to_string(p2.groupFirstSerial[g]);
+        name = base;
+        for (int n = 2; given.count(name); n++) name = base + "_" + std::to_string(n);
+        given.insert(name);
     }
     return names;
 }
@@ -171,34 +181,6 @@ char valueChar(SignalValue v)
     }
 }
 
-// Blanks and control characters would end a reference name early.
-std::string referenceName(const char* name)
-{
-    std::string ref(name);
-    for (char& c : ref)
-        if ((unsigned char)c <= ' ' || c == 127) c = '_';
-    return ref.empty() ? std::string("_") : ref;
-}
-
-// A name held by one group stays as it is; each holder of a shared name gets its
-// first serial number appended, and a further "_2", "_3", ... should that still
-// meet a name already given (signals named x, x and x_2).
-void giveUniqueNames(const std::map<std::string, int>& holders)
-{
-    std::set<std::string> given;
-    for (const std::string& name : variableName)
-        if (holders.at(name) == 1) given.insert(name);
-    for (std::size_t k = 0; k < variableName.size(); k++) {
-        if (holders.at(variableName[k]) == 1) continue;
-        const std::string base =
-            variableName[k] + "_" + std::to_string(phaseTwo->groupFirstSerial[groupOfVariable[k]]);
-        std::string name = base;
-        for (int n = 2; given.count(name); n++) name = base + "_" + std::to_string(n);
-        given.insert(name);
-        variableName[k] = name;
-    }
-}
-
 void buildVariables()
 {
     const PhaseTwo& p2 = *phaseTwo;
@@ -212,7 +194,6 @@ void buildVariables()
         variableName.push_back(names[std::size_t(g)]);
         for (int i = 0; i < p2.groupWidth[g]; i++) variableOfWire[std::size_t(p2.groupFirstSerial[g] + i)] = k;
     }
-    giveUniqueNames(holders);
     dirty.assign(variableName.size(), 0);
     dirtyVariables.assign(variableName.size(), 0);
     variablesBuilt = 1;
