@@ -4,7 +4,8 @@
 set -euo pipefail
 packages=(g++ cmake make libx11-dev libgtest-dev libbenchmark-dev
           xvfb xauth xdotool x11-apps x11-utils imagemagick xfonts-base iverilog time gtkwave
-          clang-14 libclang-rt-14-dev valgrind)
+          clang-14 libclang-rt-14-dev valgrind
+          libcpp-httplib-dev chromium chromium-driver python3-selenium)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

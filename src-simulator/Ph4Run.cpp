@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "FandCOp.h"
+#include "Browser.h"
 #include "Ph2.h"
 #include "Ph3.h"
 #include "Ph5.h"
@@ -96,6 +97,7 @@ static void callStartHandlers()
 static void pollWindow()
 {
     while (anyWindowEvents()) {}
+    serveBrowserView();
 }
 
 static int settled(const PhaseFour& p4)
@@ -263,6 +265,7 @@ static void stall(const PhaseFour& p4)
         msWait();
         while (anyWindowEvents())
             if (displayTimeFlag) phaseFive->drawTimeAndQueue(p4.time, p4.skewHeap.getLength(), stallLevel);
+        serveBrowserView();
         if (done || reStart) return;
     }
 }
@@ -280,7 +283,7 @@ void PhaseFour::run()
     while (!done) {
         if (stopTime != 0 && time > stopTime) break;
         if (haltFlag) {
-            if (!phaseFive->windowOpen()) {   // headless, nothing can lift the halt
+            if (!phaseFive->inputOpen()) {   // headless, nothing can lift the halt
                 std::cerr << "The run is halted and no window is open to resume it; the run ends." << std::endl;
                 break;
             }
@@ -301,7 +304,7 @@ void PhaseFour::run()
         if (settled(*this)) {
             if (scriptedKeysLeft())
                 typeCharacter(static_cast<signed char>(scriptedKeys[nextScriptedKey++]));
-            else if (!phaseFive->windowOpen())
+            else if (!phaseFive->inputOpen())
                 break;
         }
         if (countingEvents) countPass(skewHeap.getLength());

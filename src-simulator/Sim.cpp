@@ -3,6 +3,7 @@
 // The elaboration steps are the tests', benchmarks' and fuzz targets' too.
 #include "Sim.h"
 
+#include "Browser.h"
 #include "Ph1.h"
 #include "Ph2.h"
 #include "Ph3.h"
@@ -36,9 +37,11 @@ void elaborateCircuit(bool checkConnections)
     phaseThree->formActivationLists();
 }
 
-// Display first (closes the window), then run, signal state and tables.
+// The browser view first (its pages lose the stream), then the display (closes the
+// window), run, signal state and tables.
 static void tearDown()
 {
+    closeBrowserView();
     delete phaseFive;
     phaseFive = nullptr;
     delete phaseFour;
@@ -52,6 +55,7 @@ static void tearDown()
 void Sim(int argc, char** argv, void (*build)())
 {
     commandLine(argc, argv);
+    if (browserViewAddress) openBrowserView(argv[0]);
     build();
     elaborateCircuit(true);
     phaseFour = new PhaseFour;

@@ -573,21 +573,23 @@ static bool windowEventKind(const XEvent& e, Window w)
 
 // Sleeps on the connection until an event for the window is queued; strays are
 // dropped (a keyboard mapping change is applied first).
-void Windex::waitForEvent()
+int Windex::waitForEvent(int wakeFd, int timeoutMs)
 {
-    if (!xlib) return;
+    if (!xlib) return 0;
     Display* d = xlib->display;
     for (;;) {
         XFlush(d);
         while (XPending(d) > 0) {
             XEvent e;
             XPeekEvent(d, &e);
-            if (windowEventKind(e, xlib->window)) return;
+            if (windowEventKind(e, xlib->window)) return 1;
             XNextEvent(d, &e);
             if (e.type == MappingNotify) XRefreshKeyboardMapping(&e.xmapping);
         }
-        pollfd p = {ConnectionNumber(d), POLLIN, 0};
-        while (poll(&p, 1, -1) < 0 && errno == EINTR) {
+        pollfd p[2] = {{ConnectionNumber(d), POLLIN, 0}, {wakeFd, POLLIN, 0}};
+        int ready;
+        while ((ready = poll(p, wakeFd < 0 ? 1 : 2, timeoutMs)) < 0 && errno == EINTR) {
         }
+        if (ready == 0 || (wakeFd >= 0 && p[1].revents)) return 0;
     }
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "Browser.h"
 #include "Vcd.h"
 #include "getopt.h"
 
@@ -34,7 +35,7 @@ int zFlagSet = 0;
 int zSetXa = 0, zSetYa = 0, zSetXb = 0, zSetYb = 0;
 std::string scriptedKeys;
 
-static const char optionLetters[] = "C:c:S:EF:g:K:hmp:P:T:tu:V:W:Xz:";
+static const char optionLetters[] = "C:c:S:EF:g:H:K:hmp:P:T:tu:V:W:Xz:";
 
 static const char* const helpText[] = {
     "Command line options:",
@@ -76,6 +77,9 @@ static const char* const helpText[] = {
     " Waveform File (Value Change Dump, for GTKWave)",
     "  -V <file>",
     "   (a restart goes on in <file> with .1, .2, ... before the extension)",
+    " Browser View (the schematic in a web page while the run goes on)",
+    "  -H <port>  or  -H <address>:<port>",
+    "   (on 127.0.0.1 unless an address is given; the page's address goes to stderr)",
     " Help",
     "  -h",
 };
@@ -198,6 +202,7 @@ static void applyOption(int option, int argc, char** argv)
     case 'E': earlyExitFlag = 1; break;
     case 'F': copyCut(FunctionKeyString, os::optarg); break;
     case 'g': copyCut(XW_geometry, os::optarg); break;
+    case 'H': browserViewAddress = os::optarg; break;
     case 'K': copyCut(CursorKeyString, os::optarg); break;
     case 'h': writeHelpAndExit(); break;
     case 'm': connectMuxOnlyFlag = 1; break;
