@@ -196,14 +196,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
-// Words split at zero bytes. The waveform option -V creates the file it names, so the
-// letter V is replaced by v (an unknown option) and no file is ever created.
+// Words split at zero bytes. The waveform option -V and the image option -I create the
+// files they name, so the letters V and I are replaced by v and i (unknown options) and
+// no file is ever created.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::vector<std::string> words{"fuzz"};
     std::string word;
     for (size_t k = 0; k < size; k++) {
-        const char c = data[k] == 'V' ? 'v' : char(data[k]);
+        const char c = data[k] == 'V' ? 'v' : data[k] == 'I' ? 'i' : char(data[k]);
         if (c == '\0') {
             words.push_back(word);
             word.clear();

@@ -26,11 +26,11 @@
 #include <vector>
 
 #include "BrowserServer.h"
+#include "Image.h"
 #include "Ph4.h"
 #include "Ph5.h"
 #include "Sim.h"
 #include "RunTime.h"
-#include "ImageStandIn.h"
 #include "Window.h"
 #include "WindowIn.h"
 #include "cmdLine.h"

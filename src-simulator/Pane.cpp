@@ -99,7 +99,7 @@ static void fillInValueColour(Windex* win, const PaneOp& o)
 static void runPaneOps(const PaneOp* ops, int n)
 {
     Windex* win = phaseFive->windexPointer;
-    if (!win->isOpen()) return;
+    if (!win->drawing()) return;
     for (int k = 0; k < n; k++) {
         const PaneOp& o = ops[k];
         switch (o.kind) {

@@ -24,6 +24,7 @@
 
 #include "FandCOp.h"
 #include "Browser.h"
+#include "Image.h"
 #include "Ph2.h"
 #include "Ph3.h"
 #include "Ph5.h"
@@ -302,10 +303,13 @@ void PhaseFour::run()
         // Typed here, the key's events are applied by this pass's advance and the
         // components they activate are evaluated in the next pass.
         if (settled(*this)) {
-            if (scriptedKeysLeft())
+            if (imageFrameDue) imageNextFrame();   // the start, or a scripted key has settled
+            if (scriptedKeysLeft()) {
                 typeCharacter(static_cast<signed char>(scriptedKeys[nextScriptedKey++]));
-            else if (!phaseFive->inputOpen())
+                imageFrameDue = imageFrames;
+            } else if (!phaseFive->inputOpen()) {
                 break;
+            }
         }
         if (countingEvents) countPass(skewHeap.getLength());
         evaluateActivated();

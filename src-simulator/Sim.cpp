@@ -3,12 +3,15 @@
 // The elaboration steps are the tests', benchmarks' and fuzz targets' too.
 #include "Sim.h"
 
+#include <cstdlib>
+
 #include "Browser.h"
 #include "Ph1.h"
 #include "Ph2.h"
 #include "Ph3.h"
 #include "Ph4.h"
 #include "Ph5.h"
+#include "Image.h"
 #include "cmdLine.h"
 
 PhaseOne* phaseOne = nullptr;
@@ -60,7 +63,10 @@ void Sim(int argc, char** argv, void (*build)())
     elaborateCircuit(true);
     phaseFour = new PhaseFour;
     phaseFive = new PhaseFive;
+    imageSizeWithoutWindow();
     if (zFlagSet) phaseFive->reviseView(zSetXa, zSetYa, zSetXb, zSetYb);
     if (!earlyExitFlag) phaseFour->run();
+    imageRunEnded();
     tearDown();
+    if (imageWriteFailed) std::exit(1);
 }

@@ -1,7 +1,7 @@
 // SupDisp: the dynamic drawing over the schematic: every visible component's value
 // panes (drawPanes) and the super probes on the connection tabs (displaySuperProbes).
-// Without a window neither calls or draws anything, so a headless probe writes its
-// lines only when the run loop evaluates it.
+// Without a surface (no window, no picture being made) neither calls or draws anything,
+// so a headless probe writes its lines only when the run loop evaluates it.
 #include "IconDraw.h"
 #include "Pane.h"
 #include "Ph2.h"
@@ -13,14 +13,14 @@
 // Before the tiles exist the panes have no place (and the wires no values yet).
 void PhaseFive::drawPanes()
 {
-    if (!windexPointer->isOpen() || !tilesComputed) return;
+    if (!windexPointer->drawing() || !tilesComputed) return;
     for (int c = 0; c < phaseTwo->numberOfComponents; c++)
         if (phaseTwo->drawDynamic[c] && componentVisible(c)) phaseTwo->drawDynamic[c](c);
 }
 
 void PhaseFive::displaySuperProbes()
 {
-    if (!windexPointer->isOpen()) return;
+    if (!windexPointer->drawing()) return;
     for (const SuperProbe* p = superProbeList.start; p; p = p->link)
         drawPane(p->x, p->y, p->w, p->h, phaseThree->currentSignals[p->signalIndex], true, 0.66f);
 }

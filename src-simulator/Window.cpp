@@ -1,7 +1,8 @@
 // Window: the Windex window: opening it (colours, graphics contexts, geometry,
 // title, cursor), the X error handlers, the drawing primitives with the scaling
-// from schematic coordinates to pixels, the view and sub-window arithmetic, the
-// time line, the full repaint, the pointer zones and the wait for input.
+// from schematic coordinates to pixels and the clipping, handed to the present
+// DrawTarget (the window's own is at the end of this file), the view and sub-window
+// arithmetic, the time line, the full repaint, the pointer zones and the wait for input.
 #include "Window.h"
 
 #include <X11/cursorfont.h>
@@ -19,6 +20,7 @@
 #include "IconDraw.h"
 #include "Ph5.h"
 #include "RunTime.h"
+#include "Signal.h"
 #include "Sim.h"
 #include "WindowX.h"
 #include "cmdLine.h"
@@ -28,16 +30,17 @@ const int Windex::cursor_shape[10] = {
     XC_sb_h_double_arrow, XC_sb_h_double_arrow, XC_bottom_left_corner,
     XC_sb_v_double_arrow, XC_bottom_right_corner};
 
-// Display resources of the value colours, shared by the program's one window.
+// Display resources of the value colours, shared by the program's one window (the
+// colour specifications by the pictures too).
 static GC gc_ONE, gc_ZERO, gc_UNINITIALIZED, gc_XXX, gc_HIZ;
 static Colormap colormap1;
 static XColor color_ONE, color_ZERO, color_UNINITIALIZED, color_XXX, color_HIZ;
 static unsigned long foreground1;
-static char bar_color_ONE[8] = "#008000";
-static char bar_color_ZERO[8] = "#F0FFF0";
-static char bar_color_UNINITIALIZED[8] = "#FFFFFF";
-static char bar_color_XXX[8] = "#FF8C00";
-static char bar_color_HIZ[8] = "#FFEBCD";
+char bar_color_ONE[8] = "#008000";
+char bar_color_ZERO[8] = "#F0FFF0";
+char bar_color_UNINITIALIZED[8] = "#FFFFFF";
+char bar_color_XXX[8] = "#FF8C00";
+char bar_color_HIZ[8] = "#FFEBCD";
 
 static const int schematicEnd = 16777215;
 static const int maxWindowSide = 4095;  // pointer positions travel in 12 bits
@@ -207,7 +210,7 @@ static Bool firstExposureOrEnd(Display*, XEvent* e, XPointer window)
 }
 
 Windex::Windex(const char* labelString)
-    : xlib(nullptr), xPixels(1), yPixels(1), numClips(0)
+    : xlib(nullptr), target(nullptr), drawingPicture(0), xPixels(1), yPixels(1), numClips(0)
 {
     // Without a window the view is the whole schematic on one pixel, so -z computes.
     resetView();
@@ -229,6 +232,7 @@ Windex::Windex(const char* labelString)
     // without a word; ignored, the write fails and the I/O error handler says why.
     std::signal(SIGPIPE, SIG_IGN);
     xlib = new WindexX();
+    target = xlib;
     WindexX& x = *xlib;
     x.display = d;
     x.screen = DefaultScreen(d);
@@ -291,30 +295,30 @@ Windex::~Windex()
     if (!xlib->destroyed) XDestroyWindow(d, xlib->window);
     XCloseDisplay(d);
     openWindow = nullptr;
+    target = nullptr;
     delete xlib;
 }
 
 void Windex::clear()
 {
-    if (!xlib) return;
-    XClearArea(xlib->display, xlib->window, 0, 0, 0, 0, False);
+    if (target) target->clear();
 }
 
 // An empty scaled rectangle clears nothing (X would take a 0 extent as "to the edge").
 void Windex::clearArea(int xs, int ys, int w, int h)
 {
-    if (!xlib) return;
+    if (!target) return;
     short x, y;
     unsigned short pw, ph;
     if (!protocolSpan(xScale(xs), wScale(w), x, pw) || !protocolSpan(yScale(ys), hScale(h), y, ph))
         return;
     if (pw == 0 || ph == 0) return;
-    XClearArea(xlib->display, xlib->window, x, y, pw, ph, False);
+    target->clearArea(x, y, pw, ph);
 }
 
 void Windex::drawLine(int xs, int ys, int xe, int ye)
 {
-    if (!xlib) return;
+    if (!target) return;
     int x0 = xScale(xs), y0 = yScale(ys), x1 = xScale(xe), y1 = yScale(ye);
     if (!fitsShort(x0) || !fitsShort(y0) || !fitsShort(x1) || !fitsShort(y1)) {
         double a = x0, b = y0, c = x1, e = y1;
@@ -324,66 +328,66 @@ void Windex::drawLine(int xs, int ys, int xe, int ye)
         x1 = static_cast<int>(std::lround(c));
         y1 = static_cast<int>(std::lround(e));
     }
-    XDrawLine(xlib->display, xlib->window, xlib->gc, x0, y0, x1, y1);
+    target->line(x0, y0, x1, y1);
 }
 
-// One rectangle through the given context: outline or filled.
-static void rectangle(const Windex& w, GC gc, bool filled, int xs, int ys, int wd, int ht)
+// One rectangle on target t: an outline (outlineOnly) or filled in colour.
+static const int outlineOnly = -2;
+static void rectangle(const Windex& w, DrawTarget& t, int colour, int xs, int ys, int wd, int ht)
 {
     short px, py;
     unsigned short pw, ph;
     if (!protocolSpan(w.xScale(xs), w.wScale(wd), px, pw) ||
         !protocolSpan(w.yScale(ys), w.hScale(ht), py, ph))
         return;
-    if (filled)
-        XFillRectangle(w.xlib->display, w.xlib->window, gc, px, py, pw, ph);
+    if (colour == outlineOnly)
+        t.rectangle(px, py, pw, ph);
     else
-        XDrawRectangle(w.xlib->display, w.xlib->window, gc, px, py, pw, ph);
+        t.fill(px, py, pw, ph, colour);
 }
 
 void Windex::drawRectangle(int xs, int ys, int w, int h)
 {
-    if (xlib) rectangle(*this, xlib->gc, false, xs, ys, w, h);
+    if (target) rectangle(*this, *target, outlineOnly, xs, ys, w, h);
 }
 
 void Windex::drawFilledRectangle(int xs, int ys, int w, int h)
 {
-    if (xlib) rectangle(*this, xlib->gc, true, xs, ys, w, h);
+    if (target) rectangle(*this, *target, foregroundFill, xs, ys, w, h);
 }
 
 void Windex::drawFilledRectangle_ONE(int xs, int ys, int w, int h)
 {
-    if (xlib) rectangle(*this, gc_ONE, true, xs, ys, w, h);
+    if (target) rectangle(*this, *target, ONE, xs, ys, w, h);
 }
 
 void Windex::drawFilledRectangle_ZERO(int xs, int ys, int w, int h)
 {
-    if (xlib) rectangle(*this, gc_ZERO, true, xs, ys, w, h);
+    if (target) rectangle(*this, *target, ZERO, xs, ys, w, h);
 }
 
 void Windex::drawFilledRectangle_UNINITIALIZED(int xs, int ys, int w, int h)
 {
-    if (xlib) rectangle(*this, gc_UNINITIALIZED, true, xs, ys, w, h);
+    if (target) rectangle(*this, *target, UNINITIALIZED, xs, ys, w, h);
 }
 
 void Windex::drawFilledRectangle_XXX(int xs, int ys, int w, int h)
 {
-    if (xlib) rectangle(*this, gc_XXX, true, xs, ys, w, h);
+    if (target) rectangle(*this, *target, XXX, xs, ys, w, h);
 }
 
 void Windex::drawFilledRectangle_HIZ(int xs, int ys, int w, int h)
 {
-    if (xlib) rectangle(*this, gc_HIZ, true, xs, ys, w, h);
+    if (target) rectangle(*this, *target, HIZ, xs, ys, w, h);
 }
 
 // The point is the baseline start; a text whose start X cannot carry is off screen.
 void Windex::drawText(int x, int y, const char* s)
 {
-    if (!xlib) return;
+    if (!target) return;
     const int px = xScale(x), py = yScale(y);
     if (!fitsShort(px) || !fitsShort(py)) return;
-    XDrawImageString(xlib->display, xlib->window, xlib->gc, px, py, s,
-                     static_cast<int>(strlen(s)));
+    target->text(px, py, s);
 }
 
 // Single precision, quotient first, truncated toward zero.
@@ -471,7 +475,7 @@ void Windex::drawSubWindow()
     XSetLineAttributes(d, xlib->gc, 0, LineOnOffDash, CapRound, JoinRound);
     XSetFunction(d, xlib->gc, GXxor);
     XSetForeground(d, xlib->gc, xlib->subwin);
-    drawRectangle(subWinXs, subWinYs, subWinXe - subWinXs, subWinYe - subWinYs);
+    rectangle(*this, *xlib, outlineOnly, subWinXs, subWinYs, subWinXe - subWinXs, subWinYe - subWinYs);
     XSetLineAttributes(d, xlib->gc, 0, LineSolid, CapRound, JoinRound);
     XSetFunction(d, xlib->gc, GXcopy);
     XSetForeground(d, xlib->gc, xlib->foreground);
@@ -494,7 +498,7 @@ void timeAndQueueText(char (&text)[80], unsigned long t, int q, int s)
 // One thirty-second of the view in from its top-left corner.
 void Windex::drawTimeAndQueue(unsigned long t, int q, int s)
 {
-    if (!xlib) return;
+    if (!target) return;
     char text[80];
     timeAndQueueText(text, t, q, s);
     drawText(viewXs + (viewXe - viewXs) / 32, viewYs + (viewYe - viewYs) / 32, text);
@@ -592,4 +596,49 @@ int Windex::waitForEvent(int wakeFd, int timeoutMs)
         }
         if (ready == 0 || (wakeFd >= 0 && p[1].revents)) return 0;
     }
+}
+
+// ---- the window as a DrawTarget: one Xlib call per primitive ----
+
+void WindexX::clear()
+{
+    XClearArea(display, window, 0, 0, 0, 0, False);
+}
+
+void WindexX::clearArea(int x, int y, int w, int h)
+{
+    XClearArea(display, window, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h), False);
+}
+
+void WindexX::line(int x0, int y0, int x1, int y1)
+{
+    XDrawLine(display, window, gc, x0, y0, x1, y1);
+}
+
+void WindexX::rectangle(int x, int y, int w, int h)
+{
+    XDrawRectangle(display, window, gc, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h));
+}
+
+static GC fillContext(GC foregroundContext, int colour)
+{
+    switch (colour) {
+    case ONE: return gc_ONE;
+    case ZERO: return gc_ZERO;
+    case UNINITIALIZED: return gc_UNINITIALIZED;
+    case XXX: return gc_XXX;
+    case HIZ: return gc_HIZ;
+    default: return foregroundContext;
+    }
+}
+
+void WindexX::fill(int x, int y, int w, int h, int colour)
+{
+    XFillRectangle(display, window, fillContext(gc, colour), x, y, static_cast<unsigned>(w),
+                   static_cast<unsigned>(h));
+}
+
+void WindexX::text(int x, int y, const char* s)
+{
+    XDrawImageString(display, window, gc, x, y, s, static_cast<int>(strlen(s)));
 }

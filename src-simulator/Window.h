@@ -4,14 +4,19 @@
 // would talk to the X server does nothing. The Xlib state itself (display, window,
 // graphics contexts, hints, event buffer, exposed rectangles) lives in WindexX,
 // known only to the two modules that include Xlib (Window.cpp, WindowEv.cpp).
+// The primitives draw on a DrawTarget: the window while one is open, or a picture
+// while Image.cpp makes one (option -I), with the same scaling and clipping.
 #ifndef QUORIL_WINDOW_H
 #define QUORIL_WINDOW_H
 
 struct WindexX;
+class DrawTarget;
 
 class Windex {
 public:
     WindexX* xlib;                   // Xlib state; null when there is no display
+    DrawTarget* target;              // what the primitives draw on; null: nothing
+    int drawingPicture;              // 1 while a picture, not the window, is the target
     static const int cursor_shape[10];  // cursor font glyph per pointer zone
     int xPixels, yPixels;            // window size in pixels
     int viewXs, viewYs, viewXe, viewYe;          // view, schematic coordinates
@@ -24,6 +29,7 @@ public:
     Windex& operator=(const Windex&) = delete;
 
     int isOpen() const { return xlib != nullptr; }
+    int drawing() const { return target != nullptr; }
 
     void clear();
     void clearArea(int xs, int ys, int w, int h);
@@ -58,6 +64,10 @@ public:
     // timeoutMs has passed (0); -1 for none of the two.
     int waitForEvent(int wakeFd = -1, int timeoutMs = -1);
 };
+
+// The value colours, "#RRGGBB": the window's value panes and the pictures' alike.
+extern char bar_color_ONE[8], bar_color_ZERO[8], bar_color_UNINITIALIZED[8], bar_color_XXX[8],
+    bar_color_HIZ[8];
 
 // The pure parts of the window's arithmetic, usable without a server.
 // The time line: "T=" t " Q=" q " S=" s and eight blanks.

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "Browser.h"
+#include "Image.h"
 #include "Vcd.h"
 #include "getopt.h"
 
@@ -35,7 +36,7 @@ int zFlagSet = 0;
 int zSetXa = 0, zSetYa = 0, zSetXb = 0, zSetYb = 0;
 std::string scriptedKeys;
 
-static const char optionLetters[] = "C:c:S:EF:g:H:K:hmp:P:T:tu:V:W:Xz:";
+static const char optionLetters[] = "C:c:S:EF:g:H:I:K:hmp:P:T:tu:V:W:Xz:";
 
 static const char* const helpText[] = {
     "Command line options:",
@@ -77,6 +78,10 @@ static const char* const helpText[] = {
     " Waveform File (Value Change Dump, for GTKWave)",
     "  -V <file>",
     "   (a restart goes on in <file> with .1, .2, ... before the extension)",
+    " Image File (the schematic as the window shows it, .svg or .png)",
+    "  -I <file>",
+    "   (written when the run ends; a name with %d or %03d makes frames,",
+    "    one once settled and one after each scripted key)",
     " Browser View (the schematic in a web page while the run goes on)",
     "  -H <port>  or  -H <address>:<port>",
     "   (on 127.0.0.1 unless an address is given; the page's address goes to stderr)",
@@ -205,6 +210,7 @@ static void applyOption(int option, int argc, char** argv)
     case 'H': browserViewAddress = os::optarg; break;
     case 'K': copyCut(CursorKeyString, os::optarg); break;
     case 'h': writeHelpAndExit(); break;
+    case 'I': imageFileName = os::optarg; break;
     case 'm': connectMuxOnlyFlag = 1; break;
     case 'p': setFlag(profRunTimeFlag, numberOfProfRunTimeFlags, option, argc, argv); break;
     case 'P': scriptedKeys = os::optarg; break;
@@ -223,6 +229,7 @@ void commandLine(int gargc, char** gargv)
 {
     int option;
     while ((option = os::getopt(gargc, gargv, optionLetters)) != -1) applyOption(option, gargc, gargv);
-    // After the scan, so that -h creates nothing; the last -V given counts.
+    // After the scan, so that -h creates nothing; the last -V and -I given count.
     if (vcdFileName) vcdCreate(gargv[0]);
+    imageCreate();
 }

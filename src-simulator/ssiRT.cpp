@@ -17,9 +17,11 @@
 #include "Ph2.h"
 #include "Ph3.h"
 #include "Ph4.h"
+#include "Ph5.h"
 #include "RTSigSup.h"
 #include "RunTime.h"
 #include "Sim.h"
+#include "Window.h"
 #include "cmdLine.h"
 
 static const int quickTime = 7;
@@ -270,10 +272,12 @@ static void writeProbeLine(unsigned long time, const char* decal, const char* po
     writeToStandardError(line.data(), line.size());
 }
 
+// Headless, the probe writes its line, except into a picture being made, which shows
+// its pane as the window would.
 void probe(int cind)
 {
     SignalValue v = dataValue(cind, 0);
-    if (useXDisplay) {
+    if (useXDisplay || (phaseFive && phaseFive->windexPointer->drawingPicture)) {
         const ScreenTile& t = phaseTwo->tile[cind];
         drawPane(t.x, t.y, t.w, t.h, v, true, paneShrink);
         return;

@@ -1,0 +1,183 @@
+// ImageSvg: SvgPicture, the SVG target of the drawing primitives, and the colours and
+// text both pictures share. Lines and outlines lie on pixel centres with square caps,
+// so that a renderer covers the pixels the window does; crisp edges keep them sharp.
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "ImageTarget.h"
+#include "Window.h"
+#include "cmdLine.h"
+
+// A component outside 0..255 is taken as the nearest bound, as in the window.
+static unsigned userColour(int r, int g, int b, unsigned fallback)
+{
+    auto channel = [](int c) { return static_cast<unsigned>(c < 0 ? 0 : c > 255 ? 255 : c); };
+    if (r == 0 && g == 0 && b == 0) return fallback;
+    return channel(r) << 16 | channel(g) << 8 | channel(b);
+}
+
+static unsigned specColour(const char* spec)
+{
+    return static_cast<unsigned>(std::strtoul(spec + 1, nullptr, 16));
+}
+
+PictureColours pictureColours()
+{
+    PictureColours c;
+    c.foreground = userColour(red_fg, green_fg, blue_fg, 0x000000);
+    c.background = userColour(red_bg, green_bg, blue_bg, 0xFFFFFF);
+    const char* specs[5] = {bar_color_ZERO, bar_color_UNINITIALIZED, bar_color_XXX, bar_color_HIZ,
+                            bar_color_ONE};
+    for (int v = 0; v < 5; v++) c.value[v] = specColour(specs[v]);
+    return c;
+}
+
+std::string latin1ToUtf8(const char* s)
+{
+    std::string out;
+    for (; *s; s++) {
+        const unsigned char b = static_cast<unsigned char>(*s);
+        if (b >= 0x20 && b < 0x7F) {
+            out += static_cast<char>(b);
+        } else if (b >= 0xA0) {
+            out += static_cast<char>(0xC0 | b >> 6);
+            out += static_cast<char>(0x80 | (b & 0x3F));
+        } else {
+            out += '?';
+        }
+    }
+    return out;
+}
+
+static void colourText(char (&text)[8], unsigned rgb)
+{
+    std::snprintf(text, sizeof text, "#%06X", rgb & 0xFFFFFF);
+}
+
+SvgPicture::SvgPicture(int w, int h, const PictureColours& colours) : width(w), height(h)
+{
+    for (int v = 0; v < 5; v++) colourText(fillText[v], colours.value[v]);
+    colourText(foregroundText, colours.foreground);
+    colourText(backgroundText, colours.background);
+    svg.reserve(1 << 16);
+    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"";
+    attribute(" width", width, false);
+    attribute(" height", height, false);
+    svg += " viewBox=\"0 0 ";
+    number(width);
+    svg += ' ';
+    number(height);
+    svg += "\" shape-rendering=\"crispEdges\" stroke-width=\"1\" stroke-linecap=\"square\""
+           " font-family=\"DejaVu Sans Mono, monospace\" font-size=\"10\">\n<g fill=\"none\" stroke=\"";
+    svg += foregroundText;
+    svg += "\">\n";
+}
+
+void SvgPicture::number(int v)
+{
+    char digits[16];
+    svg.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+}
+
+// v + 0.5 written exactly: -3 gives -2.5.
+void SvgPicture::half(int v)
+{
+    if (v < 0) {
+        svg += '-';
+        number(-(v + 1));
+    } else {
+        number(v);
+    }
+    svg += ".5";
+}
+
+void SvgPicture::attribute(const char* name, int v, bool atCentre)
+{
+    svg += name;
+    svg += "=\"";
+    if (atCentre)
+        half(v);
+    else
+        number(v);
+    svg += '"';
+}
+
+void SvgPicture::box(int x, int y, int w, int h, const char* colour)
+{
+    svg += "<rect";
+    attribute(" x", x, false);
+    attribute(" y", y, false);
+    attribute(" width", w, false);
+    attribute(" height", h, false);
+    svg += " fill=\"";
+    svg += colour;
+    svg += "\" stroke=\"none\"/>\n";
+}
+
+void SvgPicture::clear()
+{
+    box(0, 0, width, height, backgroundText);
+}
+
+void SvgPicture::clearArea(int x, int y, int w, int h)
+{
+    box(x, y, w, h, backgroundText);
+}
+
+void SvgPicture::line(int x0, int y0, int x1, int y1)
+{
+    svg += "<line";
+    attribute(" x1", x0, true);
+    attribute(" y1", y0, true);
+    attribute(" x2", x1, true);
+    attribute(" y2", y1, true);
+    svg += "/>\n";
+}
+
+void SvgPicture::rectangle(int x, int y, int w, int h)
+{
+    svg += "<rect";
+    attribute(" x", x, true);
+    attribute(" y", y, true);
+    attribute(" width", w, false);
+    attribute(" height", h, false);
+    svg += "/>\n";
+}
+
+void SvgPicture::fill(int x, int y, int w, int h, int colour)
+{
+    box(x, y, w, h, colour >= 0 && colour < 5 ? fillText[colour] : foregroundText);
+}
+
+// The box first, as the window paints it; the text is fitted to the box's width.
+void SvgPicture::text(int x, int y, const char* s)
+{
+    const int n = static_cast<int>(std::strlen(s));
+    if (n == 0) return;
+    box(x, y - cellAscent, n * cellWidth, cellAscent + cellDescent, backgroundText);
+    svg += "<text xml:space=\"preserve\"";
+    attribute(" x", x, false);
+    attribute(" y", y, false);
+    attribute(" textLength", n * cellWidth, false);
+    svg += " lengthAdjust=\"spacingAndGlyphs\" fill=\"";
+    svg += foregroundText;
+    svg += "\" stroke=\"none\">";
+    for (char c : latin1ToUtf8(s)) {
+        switch (c) {
+        case '&': svg += "&amp;"; break;
+        case '<': svg += "&lt;"; break;
+        case '>': svg += "&gt;"; break;
+        default: svg += c; break;
+        }
+    }
+    svg += "</text>\n";
+}
+
+std::string SvgPicture::finish()
+{
+    svg += "</g>\n</svg>\n";
+    return std::move(svg);
+}
