@@ -75,9 +75,12 @@ class ViewRun:
         status, _ = self.request("POST", "/input", text)
         assert status == 204, f"input {text!r}: {status}"
 
-    def type_keys(self, keys):
+    def type_keys(self, keys, pause=0.1):
+        """Keys as a person types them: the circuit settles between two (as in the
+        window, keys that come at once are acted on at once)."""
         for k in keys:
             self.post_event(f"1 {ord(k)}")
+            time.sleep(pause)
 
     def end(self, seconds=10):
         """F10 through the page; the exit status."""
