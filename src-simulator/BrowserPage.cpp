@@ -16,7 +16,7 @@ const char browserPage[] = R"page(<!DOCTYPE html>
 body { margin: 0; font: 14px sans-serif; background: #fff; color: #000; }
 #bar { padding: 4px 6px; border-bottom: 1px solid #888; }
 #bar button { font: 12px sans-serif; margin: 1px; }
-.legend span { display: inline-block; width: 14px; height: 14px; border: 1px solid #000;
+.swatch { display: inline-block; width: 14px; height: 14px; border: 1px solid #000;
                vertical-align: middle; margin: 0 3px 0 8px; }
 #timeLine { font-family: monospace; margin-left: 12px; }
 #state { margin-left: 12px; color: #a00; }
@@ -42,9 +42,9 @@ body { margin: 0; font: 14px sans-serif; background: #fff; color: #000; }
   View: <button data-b="2">zoom into the frame</button><button data-b="3">whole schematic</button>
  </div>
  <div class="legend">
-  <span style="background:#008000"></span>ONE<span style="background:#F0FFF0"></span>ZERO<span
-  style="background:#FFFFFF"></span>UNINITIALIZED<span style="background:#FF8C00"></span>XXX<span
-  style="background:#FFEBCD"></span>HIZ
+  <span class="swatch" style="background:#008000"></span>ONE<span class="swatch" style="background:#F0FFF0"></span>ZERO<span
+  class="swatch" style="background:#FFFFFF"></span>UNINITIALIZED<span class="swatch" style="background:#FF8C00"></span>XXX<span
+  class="swatch" style="background:#FFEBCD"></span>HIZ
   <span id="timeLine"></span><span id="state">connecting</span>
  </div>
 </div>
@@ -52,7 +52,8 @@ body { margin: 0; font: 14px sans-serif; background: #fff; color: #000; }
 <script>
 "use strict";
 const token = new URLSearchParams(location.search).get("token") || "";
-const picture = document.getElementById("picture");
+let picture = document.getElementById("picture");
+const view = document.getElementById("view");
 const timeLine = document.getElementById("timeLine");
 const state = document.getElementById("state");
 const frame = document.getElementById("frame");
@@ -104,7 +105,9 @@ function where(e) {
   return clamp((e.clientX - r.left) * size[0] / r.width) + " " +
          clamp((e.clientY - r.top) * size[1] / r.height);
 }
-let dragging = false, dragTo = null, dragSent = true;
+// Releases reach the run only for presses made on the picture, as in the window.
+const held = new Set();
+let dragTo = null, dragSent = true;
 function sendDrag() {
   if (dragTo === null) { dragSent = true; return; }
   const to = dragTo;
@@ -113,23 +116,22 @@ function sendDrag() {
   send("10 " + to);
   sending = sending.then(sendDrag);
 }
-picture.addEventListener("mousedown", e => {
+view.addEventListener("mousedown", e => {
   if (e.button > 2) return;
   e.preventDefault();
-  if (e.button === 0) dragging = true;
+  held.add(e.button);
   send("8 " + (e.button + 1) + " " + where(e));
 });
 window.addEventListener("mouseup", e => {
-  if (e.button > 2) return;
-  if (e.button === 0) dragging = false;
+  if (!held.delete(e.button)) return;
   send("9 " + (e.button + 1) + " " + where(e));
 });
 window.addEventListener("mousemove", e => {
-  if (!dragging) return;
+  if (!held.has(0)) return;
   dragTo = where(e);
   if (dragSent) sendDrag();
 });
-picture.addEventListener("contextmenu", e => e.preventDefault());
+view.addEventListener("contextmenu", e => e.preventDefault());
 
 // The sub-window frame over the picture, at the place the window would draw it.
 function showFrame(f) {
@@ -140,28 +142,43 @@ function showFrame(f) {
   frame.style.height = (f[3] - f[1] - 1) + "px";
 }
 
-// Each picture replaces the last once it is decoded, so the view never flickers. The
-// first data line: width, height, the frame's left, top, right, bottom, the time line.
-let shown = null;
-const stream = new EventSource("/events?token=" + encodeURIComponent(token));
-stream.addEventListener("frame", e => {
-  const text = e.data, end = text.indexOf("\n");
-  const head = text.slice(0, end).split(" ");
+// Each picture replaces the last once it is decoded, so the view never flickers; while
+// one is decoding only the latest of those that come meanwhile waits, so a slow
+// machine skips pictures instead of falling behind. The first data line: width,
+// height, the frame's left, top, right, bottom, then the time line.
+let decoding = false, waiting = null;
+function show(text) {
+  decoding = true;
+  const end = text.indexOf("\n"), head = text.slice(0, end).split(" ");
   const url = URL.createObjectURL(new Blob([text.slice(end + 1)], { type: "image/svg+xml" }));
   const next = new Image();
-  next.onload = () => {
+  next.onload = next.onerror = () => {
     size = [+head[0], +head[1]];
-    picture.width = size[0];
-    picture.height = size[1];
-    picture.src = url;
-    if (shown) URL.revokeObjectURL(shown);
-    shown = url;
+    next.id = "picture";
+    next.alt = "the schematic";
+    next.draggable = false;
+    next.width = size[0];
+    next.height = size[1];
+    next.dataset.frames = (+(picture.dataset.frames || 0) + 1).toString();
+    URL.revokeObjectURL(picture.src);
+    picture.replaceWith(next);
+    picture = next;
     showFrame(head.slice(2, 6).map(Number));
     timeLine.textContent = head.slice(6).join(" ");
     state.textContent = "";
-    picture.dataset.frames = (+(picture.dataset.frames || 0) + 1).toString();
+    decoding = false;
+    if (waiting !== null) {
+      const text = waiting;
+      waiting = null;
+      show(text);
+    }
   };
   next.src = url;
+}
+const stream = new EventSource("/events?token=" + encodeURIComponent(token));
+stream.addEventListener("frame", e => {
+  if (decoding) waiting = e.data;
+  else show(e.data);
 });
 stream.onerror = () => { state.textContent = "not connected (the run may have ended)"; };
 </script>

@@ -7,6 +7,13 @@ set(quorilServerCases accessNeedsTokenAndOwnHost inputActsAsTheWindowsKeys loadL
     takenPortEndsWithOneLine malformedOptionEndsWithOneLine)
 foreach(case IN LISTS quorilServerCases)
     add_test(NAME browser.${case}
-        COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/browser/serverTest.py ${case} $<TARGET_FILE:datapath>)
+        COMMAND /usr/bin/python3 -B ${CMAKE_CURRENT_SOURCE_DIR}/browser/serverTest.py ${case} $<TARGET_FILE:datapath>)
     set_tests_properties(browser.${case} PROPERTIES LABELS browser TIMEOUT 120)
 endforeach()
+
+# The page in headless Chromium; it leaves browser.png (the page after one cycle, the
+# README's picture) in browserPage/.
+add_test(NAME browser.pageStepsACycleZoomsAndEnds
+    COMMAND /usr/bin/python3 -B ${CMAKE_CURRENT_SOURCE_DIR}/browser/pageTest.py
+        $<TARGET_FILE:datapath> ${CMAKE_CURRENT_BINARY_DIR}/browserPage)
+set_tests_properties(browser.pageStepsACycleZoomsAndEnds PROPERTIES LABELS browser TIMEOUT 180)
