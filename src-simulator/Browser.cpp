@@ -331,6 +331,11 @@ bool parseListenAddress(const char* text, std::string& address, int& port, std::
         reason = "the address before the port is empty or too long";
         return false;
     }
+    // Every address at once would refuse every page: its Host names one of them.
+    if (address == "0.0.0.0" || address == "::") {
+        reason = "name the address the browser will use, not every address";
+        return false;
+    }
     return true;
 }
 

@@ -60,8 +60,8 @@ bool awaitFrame(unsigned long& seen, std::shared_ptr<const BrowserFrame>& frame,
 int browserViewClosing();
 
 // ---- the pure parts, usable without a server ----
-// "-H" text: "<port>" or "<address>:<port>", port 0..65535 (0: any free port). False
-// with a reason for anything else.
+// "-H" text: "<port>" or "<address>:<port>", port 0..65535 (0: any free port), the
+// address not a wildcard (0.0.0.0, [::]). False with a reason for anything else.
 bool parseListenAddress(const char* text, std::string& address, int& port, std::string& reason);
 // The Host header names the listening address or localhost, with or without the port.
 bool hostAllowed(const std::string& host, const std::string& address, int port);

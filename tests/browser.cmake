@@ -17,3 +17,9 @@ add_test(NAME browser.pageStepsACycleZoomsAndEnds
     COMMAND /usr/bin/python3 -B ${CMAKE_CURRENT_SOURCE_DIR}/browser/pageTest.py
         $<TARGET_FILE:datapath> ${CMAKE_CURRENT_BINARY_DIR}/browserPage)
 set_tests_properties(browser.pageStepsACycleZoomsAndEnds PROPERTIES LABELS browser TIMEOUT 180)
+
+# The window and the page at once, inside the project's private X server.
+add_test(NAME browser.windowAndPageTogether
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/display/xvfb-run.sh /usr/bin/python3 -B
+        ${CMAKE_CURRENT_SOURCE_DIR}/browser/serverTest.py windowAndPageTogether $<TARGET_FILE:datapath>)
+set_tests_properties(browser.windowAndPageTogether PROPERTIES LABELS "browser;display" TIMEOUT 120)

@@ -31,6 +31,8 @@ TEST(BrowserTest, listenAddressIsPortOrAddressAndPort)
         {":8080", false, "", 0},
         {"127.0.0.1:", false, "", 0},
         {"127.0.0.1", false, "", 0},
+        {"0.0.0.0:8080", false, "", 0},
+        {"[::]:8080", false, "", 0},
     };
     for (const ListenCase& c : cases) {
         std::string address, reason;

@@ -14,6 +14,9 @@
 # takenPortEndsWithOneLine    a port in use: one line on standard error, exit 1, before
 #                             the circuit is built
 # malformedOptionEndsWithOneLine  the same for -H values that are no address
+# windowAndPageTogether       without -X the window opens as well (run this case inside
+#                             tests/display/xvfb-run.sh): keys from the window and from
+#                             the page both act, each while the run waits for the other
 import socket
 import subprocess
 import sys
@@ -86,7 +89,7 @@ def access_needs_token_and_own_host(program):
 
 
 def input_acts_as_the_windows_keys(program):
-    run = ViewRun(program, "-X")
+    run = ViewRun(program, "-X", view="127.0.0.1:0")
     try:
         probe_value(run, r"R0[0]", "ZERO")
         run.type_keys(CYCLE)
@@ -163,10 +166,40 @@ def taken_port_ends_with_one_line(program):
 
 
 def malformed_option_ends_with_one_line(program):
-    for value in ("65536", "http", "127.0.0.1", ":80", "1.2.3.4:x"):
+    for value in ("65536", "http", "127.0.0.1", ":80", "1.2.3.4:x", "0.0.0.0:8080"):
         code, lines = run_to_end(program, "-X", "-H", value)
         check(code == 1, f"-H {value}: exit code {code}")
         check(len(lines) == 1 and lines[0].startswith(f"{program}: -H {value}: "), f"-H {value}: {lines}")
+
+
+def window_pixel(window, x, y):
+    shot = subprocess.run(["xwd", "-id", window, "-nobdrs", "-silent"], capture_output=True, check=True).stdout
+    return subprocess.run(["convert", "xwd:-", "-format", f"%[hex:p{{{x},{y}}}]", "info:"], input=shot,
+                          capture_output=True, check=True).stdout.decode().strip()[:6]
+
+
+def window_and_page_together(program):
+    run = ViewRun(program)
+    try:
+        window = subprocess.run(["timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--limit", "1",
+                                 "--name", "^Quoril v20200116$"], capture_output=True, text=True).stdout.strip()
+        check(window, "no window")
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=20)
+        probe_window = lambda colour: window_pixel(window, 305, 18) == colour   # R0's bit-0 pane
+        end = time.monotonic() + 20
+        while not probe_window("F0FFF0"):
+            check(time.monotonic() < end, "R0 never cleared in the window")
+            time.sleep(0.1)
+        subprocess.run(["xdotool", "key", "apostrophe"], check=True, timeout=20)   # Reset off, in the window
+        time.sleep(0.5)
+        run.type_keys("////////")                                                 # the cycle, from the page
+        end = time.monotonic() + 20
+        while not probe_window("008000"):
+            check(time.monotonic() < end, "R0 bit 0 never turned green in the window")
+            time.sleep(0.1)
+        check(run.end() == 0, "F10 from the page did not end the run with 0")
+    finally:
+        run.kill()
 
 
 CASES = {
@@ -175,6 +208,7 @@ CASES = {
     "loadLeavesTheRunGoing": load_leaves_the_run_going,
     "takenPortEndsWithOneLine": taken_port_ends_with_one_line,
     "malformedOptionEndsWithOneLine": malformed_option_ends_with_one_line,
+    "windowAndPageTogether": window_and_page_together,
 }
 
 if __name__ == "__main__":

@@ -1,5 +1,5 @@
 # A circuit program run with the browser view, for the browser tests: started with
-# -H 127.0.0.1:0, its standard error read as it comes (the address line, the probe
+# -H 0 (the loopback address, a free port), its standard error read as it comes (the address line, the probe
 # lines of -X), and requests to it on 127.0.0.1 only, each bounded in time.
 import re
 import socket
@@ -12,8 +12,8 @@ ADDRESS_LINE = re.compile(r"^Browser view: (http://127\.0\.0\.1:(\d+)/\?token=([
 
 
 class ViewRun:
-    def __init__(self, program, *options):
-        self.process = subprocess.Popen([program, *options, "-H", "127.0.0.1:0"],
+    def __init__(self, program, *options, view="0"):
+        self.process = subprocess.Popen([program, *options, "-H", view],
                                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         self.lines = []
         self.lock = threading.Lock()
