@@ -42,10 +42,11 @@ using Clock = std::chrono::steady_clock;
 // Bounds: the page's queued input, and the pages watching at once.
 static const std::size_t maxQueuedEvents = 256;
 static const int maxPictureStreams = 4;
-// At most 30 pictures a second, and rendering at most a sixth of the run's time: the
-// next picture waits the longer of 34 ms and five times the last one's rendering.
+// At most 30 pictures a second, and rendering at most an eighth of the run loop's time
+// (a run typed through a watching page takes at most a seventh longer): the next
+// picture waits the longer of 34 ms and seven times the last one's rendering.
 static const Clock::duration minFrameInterval = std::chrono::milliseconds(34);
-static const int renderShare = 5;
+static const int renderShare = 7;
 
 struct Mailbox {
     std::mutex lock;

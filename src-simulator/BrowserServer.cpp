@@ -123,11 +123,13 @@ std::string frameEvent(const BrowserFrame& f)
     for (int v : {f.width, f.height, f.frame[0], f.frame[1], f.frame[2], f.frame[3]}) e += " " + std::to_string(v);
     e += " " + f.timeLine + "\ndata: ";
     e.reserve(f.picture.size() + f.picture.size() / 16 + 64);
-    for (char c : f.picture) {
-        if (c == '\n')
-            e += "\ndata: ";
-        else if (c != '\r')
-            e += c;
+    std::string::size_type from = 0;
+    while (from < f.picture.size()) {
+        std::string::size_type end = f.picture.find_first_of("\r\n", from);
+        if (end == std::string::npos) end = f.picture.size();
+        e.append(f.picture, from, end - from);
+        if (end < f.picture.size() && f.picture[end] == '\n') e += "\ndata: ";
+        from = end + 1;
     }
     e += "\n\n";
     return e;
