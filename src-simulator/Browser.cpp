@@ -351,18 +351,17 @@ static bool sameName(const std::string& a, const std::string& b)
 bool hostAllowed(const std::string& host, const std::string& address, int port)
 {
     std::string name = host, rest;
-    if (!host.empty() && host.front() == '[') {
+    if (!host.empty() && host.front() == '[') {   // an IPv6 address, and nothing else
         const std::string::size_type close = host.find(']');
         if (close == std::string::npos) return false;
         name = host.substr(1, close - 1);
+        if (name.find(':') == std::string::npos) return false;
         rest = host.substr(close + 1);
     } else if (host.find(':') != std::string::npos) {
         name = host.substr(0, host.find(':'));
         rest = host.substr(host.find(':'));
     }
-    int given = 0;
-    if (!rest.empty() && !(rest[0] == ':' && decimalIn(rest.substr(1), 65535, given) && given == port))
-        return false;
+    if (!rest.empty() && rest != ":" + std::to_string(port)) return false;
     return !name.empty() && (sameName(name, address) || sameName(name, "localhost"));
 }
 

@@ -63,7 +63,8 @@ int browserViewClosing();
 // "-H" text: "<port>" or "<address>:<port>", port 0..65535 (0: any free port), the
 // address not a wildcard (0.0.0.0, [::]). False with a reason for anything else.
 bool parseListenAddress(const char* text, std::string& address, int& port, std::string& reason);
-// The Host header names the listening address or localhost, with or without the port.
+// The Host header names the listening address or localhost, with or without the
+// listening port; an address in brackets only when it is an IPv6 one.
 bool hostAllowed(const std::string& host, const std::string& address, int port);
 // Compares in a time that does not depend on where the texts differ.
 bool tokensEqual(const std::string& given, const std::string& token);

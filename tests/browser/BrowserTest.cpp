@@ -64,6 +64,7 @@ TEST(BrowserTest, hostMustNameTheListeningAddressOrLocalhost)
         {"[::1]:8080", "::1", true},
         {"127.0.0.1:8081", "127.0.0.1", false},   // another port
         {"127.0.0.1:", "127.0.0.1", false},
+        {"localhost:08080", "127.0.0.1", false},
         {"127.0.0.1:80:80", "127.0.0.1", false},
         {"evil.example:8080", "127.0.0.1", false}, // a rebound name
         {"localhost.evil.example", "127.0.0.1", false},
@@ -71,6 +72,8 @@ TEST(BrowserTest, hostMustNameTheListeningAddressOrLocalhost)
         {"", "127.0.0.1", false},
         {":8080", "127.0.0.1", false},
         {"[::1", "::1", false},
+        {"[localhost]:8080", "127.0.0.1", false},
+        {"[127.0.0.1]", "127.0.0.1", false},
     };
     for (const HostCase& c : cases) EXPECT_EQ(hostAllowed(c.host, c.address, 8080), c.allowed) << c.host;
 }
