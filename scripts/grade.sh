@@ -55,7 +55,7 @@ done
 # The compile line of the README, with the project's folders made absolute.
 compileLine=(g++ -std=c++17 -I"$root/lib/c/header" -I"$root/src-simulator")
 # shellcheck disable=SC2207  # pkg-config prints one flag per word
-libraries=("$build/lib/libquoril_main.a" "$build/lib/libquoril.a" $(pkg-config --libs x11 cairo libpng fontconfig))
+libraries=("$build/lib/libquoril_main.a" "$build/lib/libquoril.a" $(pkg-config --libs x11 cairo libpng fontconfig cpp-httplib))
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quoril-grade.XXXXXX") || exit 2
 trap 'rm -rf "$work"' EXIT

@@ -9,16 +9,18 @@
 set -euo pipefail
 
 # The program draws its pictures (-I) with cairo (found with pkg-config), fonts through
-# fontconfig, files by libpng.
-run=(g++ cmake make pkg-config libx11-dev libcairo2-dev libpng-dev libfontconfig-dev fonts-dejavu-core)
+# fontconfig, files by libpng, and serves the browser view (-H) with cpp-httplib.
+run=(g++ cmake make pkg-config libx11-dev libcairo2-dev libpng-dev libfontconfig-dev
+     fonts-dejavu-core libcpp-httplib-dev)
 # The tests run windows under Xvfb, drive them with xdotool, read screenshots with
 # ImageMagick, close them through openbox and wmctrl, open a waveform in GTKWave, check
 # memory with valgrind, build against the installed package with pkg-config, and read
-# pictures back with rsvg-convert, xmllint and lxml; the normal build also compiles the
-# benchmarks, hence Google Benchmark.
+# pictures back with rsvg-convert, xmllint and lxml, and open the browser view in
+# Chromium through Selenium; the normal build also compiles the benchmarks, hence
+# Google Benchmark.
 test=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-utils imagemagick
       xfonts-base gtkwave valgrind pkg-config librsvg2-bin libxml2-utils python3-lxml
-      openbox wmctrl)
+      openbox wmctrl chromium chromium-driver python3-selenium)
 # Google Benchmark programs; Icarus Verilog runs the same circuits beside Quoril; GNU
 # time measures memory.
 bench=(libbenchmark-dev iverilog time)

@@ -28,6 +28,7 @@
 
 #include "Check.h"
 #include "FandCOp.h"
+#include "Browser.h"
 #include "Image.h"
 #include "Ph2.h"
 #include "Ph3.h"
@@ -103,6 +104,7 @@ static void callStartHandlers()
 static void pollWindow()
 {
     while (anyWindowEvents()) {}
+    serveBrowserView();
 }
 
 static int settled(const PhaseFour& p4)
@@ -273,6 +275,7 @@ static void stall(const PhaseFour& p4)
         msWait();
         while (anyWindowEvents())
             if (displayTimeFlag) phaseFive->drawTimeAndQueue(p4.time, p4.skewHeap.getLength(), stallLevel);
+        serveBrowserView();
         if (done || reStart || runEndingSignal) return;
     }
 }
@@ -291,7 +294,7 @@ void PhaseFour::run()
         if (runEndingSignal) break;   // ends as F10 does
         if (stopTime != 0 && time > stopTime) break;
         if (haltFlag) {
-            if (!phaseFive->windowOpen()) {   // headless, nothing can lift the halt
+            if (!phaseFive->inputOpen()) {   // headless, nothing can lift the halt
                 std::cerr << "The run is halted and no window is open to resume it; the run ends." << std::endl;
                 break;
             }
@@ -314,7 +317,7 @@ void PhaseFour::run()
             if (scriptedKeysLeft()) {
                 typeCharacter(static_cast<signed char>(scriptedKeys[nextScriptedKey++]));
                 imageFrameDue = imageFrames;
-            } else if (!phaseFive->windowOpen() && !checksPending) {
+            } else if (!phaseFive->inputOpen() && !checksPending) {
                 break;
             }
         }

@@ -3,6 +3,7 @@
 // kernel and Sim use.
 #include "Ph5.h"
 
+#include "Browser.h"
 #include "Window.h"
 
 // The lists exist (as members) before the window is opened; the flags come last.
@@ -45,7 +46,15 @@ void PhaseFive::reviseView(int xa, int ya, int xb, int yb)
     windexPointer->reviseView(xa, ya, xb, yb);
 }
 
+int PhaseFive::inputOpen() const
+{
+    return windexPointer->isOpen() || browserViewOpen();
+}
+
 void PhaseFive::waitForInput()
 {
-    windexPointer->waitForEvent();
+    if (browserViewOpen())
+        waitForWindowOrPage(*windexPointer);
+    else
+        windexPointer->waitForEvent();
 }

@@ -38,10 +38,11 @@ public:
 
     // The window operations the kernel and Sim need, forwarded to Windex.
     int windowOpen() const;           // 1 while a display connection is open
+    int inputOpen() const;            // 1 while a window or the browser view can give input
     void drawSubWindow();
     void drawTimeAndQueue(unsigned long t, int q, int s);
     void reviseView(int xa, int ya, int xb, int yb);
-    void waitForInput();              // blocks until a window event is pending
+    void waitForInput();              // blocks until the window or the page has input
 };
 
 // Visibility rule of the schematic: non-overloadable components from their own level

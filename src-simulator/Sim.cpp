@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "Browser.h"
 #include "Check.h"
 #include "Image.h"
 #include "OutputFault.h"
@@ -43,9 +44,11 @@ void elaborateCircuit(bool checkConnections)
     phaseThree->formActivationLists();
 }
 
-// Display first (closes the window), then run, signal state and tables.
+// The browser view first (its pages lose the stream), then the display (closes the
+// window), run, signal state and tables.
 static void tearDown()
 {
+    closeBrowserView();
     delete phaseFive;
     phaseFive = nullptr;
     delete phaseFour;
@@ -69,6 +72,7 @@ static void run(const char* programPath)
 void Sim(int argc, char** argv, void (*build)())
 {
     commandLine(argc, argv);
+    if (browserViewAddress) openBrowserView(argv[0]);
     build();
     elaborateCircuit(true);
     if (checkFileName) loadChecks();

@@ -669,24 +669,26 @@ static bool windowEventKind(const XEvent& e, Window w)
 
 // Sleeps on the connection until an event for the window is queued; strays are
 // dropped (a keyboard mapping change is applied first).
-void Windex::waitForEvent()
+int Windex::waitForEvent(int wakeFd, int timeoutMs)
 {
-    if (!xlib) return;
+    if (!xlib) return 0;
     Display* d = xlib->display;
     for (;;) {
         XFlush(d);
         while (XPending(d) > 0) {
             XEvent e;
             XPeekEvent(d, &e);
-            if (windowEventKind(e, xlib->window)) return;
+            if (windowEventKind(e, xlib->window)) return 1;
             XNextEvent(d, &e);
             if (e.type == MappingNotify) XRefreshKeyboardMapping(&e.xmapping);
         }
-        // A signal that ends the run wakes the wait through its pipe.
-        pollfd p[2] = {{ConnectionNumber(d), POLLIN, 0}, {runSignalWakeFd(), POLLIN, 0}};
-        while (poll(p, 2, -1) < 0 && errno == EINTR) {
+        // A signal that ends the run wakes the wait through its pipe, the browser view
+        // through wakeFd (poll passes over a negative descriptor).
+        pollfd p[3] = {{ConnectionNumber(d), POLLIN, 0}, {runSignalWakeFd(), POLLIN, 0}, {wakeFd, POLLIN, 0}};
+        int ready;
+        while ((ready = poll(p, 3, timeoutMs)) < 0 && errno == EINTR) {
         }
-        if (p[1].revents != 0) return;
+        if (ready == 0 || p[1].revents != 0 || p[2].revents != 0) return 0;
     }
 }
 

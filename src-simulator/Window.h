@@ -60,7 +60,9 @@ public:
     void checkEvent(int& eventType, int& keyChar);
     int pointInSubWindow(int x, int y);
     void adjustSubWindow(int state, int xn, int yn, int xo, int yo);
-    void waitForEvent();             // blocks until the X connection has an event
+    // Blocks until the X connection has an event (1), or wakeFd is readable or
+    // timeoutMs has passed (0); -1 for none of the two.
+    int waitForEvent(int wakeFd = -1, int timeoutMs = -1);
 };
 
 // The value colours, "#RRGGBB": the window's value panes and the pictures' alike.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "Browser.h"
 #include "Check.h"
 #include "Image.h"
 #include "Vcd.h"
@@ -36,7 +37,7 @@ int zFlagSet = 0;
 int zSetXa = 0, zSetYa = 0, zSetXb = 0, zSetYb = 0;
 std::string scriptedKeys;
 
-static const char optionLetters[] = "A:C:c:S:EF:g:I:K:hmp:P:T:tu:V:W:Xz:";
+static const char optionLetters[] = "A:C:c:S:EF:g:H:I:K:hmp:P:T:tu:V:W:Xz:";
 
 static const char* const helpText[] = {
     "Command line options:",
@@ -84,6 +85,9 @@ static const char* const helpText[] = {
     "  -I <file>",
     "   (written when the run ends; a name with %d or %03d makes frames,",
     "    one once settled and one after each scripted key)",
+    " Browser View (the schematic in a web page while the run goes on)",
+    "  -H <port>  or  -H <address>:<port>",
+    "   (on 127.0.0.1 unless an address is given; the page's address goes to stderr)",
     " Help",
     "  -h",
 };
@@ -207,6 +211,7 @@ static void applyOption(int option, int argc, char** argv)
     case 'E': earlyExitFlag = 1; break;
     case 'F': copyCut(FunctionKeyString, os::optarg); break;
     case 'g': copyCut(XW_geometry, os::optarg); break;
+    case 'H': browserViewAddress = os::optarg; break;
     case 'K': copyCut(CursorKeyString, os::optarg); break;
     case 'h': writeHelpAndExit(); break;
     case 'I': imageFileName = os::optarg; break;

@@ -45,7 +45,7 @@ grep -q "^5 circuits graded against tests/checks/grading/halfAdder.chk, table in
 grep -qx "  1 timed out" summary.txt || fail "summary without the timed-out count: $(cat summary.txt)"
 
 # One student's circuit built and run by hand.
-g++ -std=c++17 -Ilib/c/header -Isrc-simulator tests/checks/grading/halfAdderWrong.cpp build/lib/libquoril_main.a build/lib/libquoril.a $(pkg-config --libs x11 cairo libpng fontconfig) -o halfAdderWrong ||
+g++ -std=c++17 -Ilib/c/header -Isrc-simulator tests/checks/grading/halfAdderWrong.cpp build/lib/libquoril_main.a build/lib/libquoril.a $(pkg-config --libs x11 cairo libpng fontconfig cpp-httplib) -o halfAdderWrong ||
     fail "the README's compile line"
 report=$(./halfAdderWrong -X -A tests/checks/grading/halfAdder.chk 2>/dev/null | tail -n 2)
 [ "$report" = "$d/halfAdder.chk:4: time 60: sum expected 0, got 1 -- a = 1, b = 1
