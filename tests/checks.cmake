@@ -77,7 +77,9 @@ endforeach()
 # grade.sh on a folder of student circuits (builds them with g++: a few seconds).
 add_test(NAME checks.gradeScriptWritesARowPerCircuit
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/checks/gradeTest.sh ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR})
-set_tests_properties(checks.gradeScriptWritesARowPerCircuit PROPERTIES TIMEOUT 300)
+list(JOIN QUORIL_SANITIZER_FLAGS " " gradeFlags)
+set_tests_properties(checks.gradeScriptWritesARowPerCircuit PROPERTIES TIMEOUT 300
+    ENVIRONMENT "QUORIL_CXXFLAGS=${gradeFlags}")
 
 # The example of docs/checks.md passes on the blinker.
 add_test(NAME checks.documentedExamplePasses
