@@ -53,6 +53,8 @@ quoril_add_check_test(checks.unreadableFileExitsWithTwo
     PROGRAM checks_counter CHECKS tests/checks/missing.chk EXIT_CODE 2 STDERR missing.stderr.txt)
 quoril_add_check_test(checks.earlyExitOnlyReadsTheFile
     PROGRAM checks_counter CHECKS tests/checks/counter.chk ARGS -E)
+quoril_add_check_test(checks.pressedKeysActAfterTheirTime
+    PROGRAM checks_halfAdder CHECKS tests/checks/press.chk REPORT press.report)
 quoril_add_check_test(checks.correctHalfAdderPasses
     PROGRAM checks_halfAdder CHECKS tests/checks/grading/halfAdder.chk REPORT halfAdder.report)
 quoril_add_check_test(checks.wrongHalfAdderTellsWhatToFix
