@@ -47,6 +47,8 @@ quoril_add_check_test(checks.failedStepsReportLineValuesAndTime
     PROGRAM checks_counter CHECKS tests/checks/counterFails.chk EXIT_CODE 1 REPORT counterFails.report)
 quoril_add_check_test(checks.stepsBeyondTheStopTimeAreNotReached
     PROGRAM checks_counter CHECKS tests/checks/counter.chk ARGS -T 500 EXIT_CODE 1 REPORT counterStopped.report)
+quoril_add_check_test(checks.aTimeBeyondTheStopTimeIsNotReached
+    PROGRAM checks_halfAdder CHECKS tests/checks/beyondStop.chk ARGS -T 100 EXIT_CODE 1 REPORT beyondStop.report)
 quoril_add_check_test(checks.wrongFileIsReportedBeforeAnythingRuns
     PROGRAM checks_counter CHECKS tests/checks/errors.chk EXIT_CODE 2 STDERR errors.stderr.txt)
 quoril_add_check_test(checks.unreadableFileExitsWithTwo
