@@ -49,6 +49,10 @@ quoril_add_check_test(checks.stepsBeyondTheStopTimeAreNotReached
     PROGRAM checks_counter CHECKS tests/checks/counter.chk ARGS -T 500 EXIT_CODE 1 REPORT counterStopped.report)
 quoril_add_check_test(checks.aTimeBeyondTheStopTimeIsNotReached
     PROGRAM checks_halfAdder CHECKS tests/checks/beyondStop.chk ARGS -T 100 EXIT_CODE 1 REPORT beyondStop.report)
+# The Stop fires in the pass after 109, whose advance still applies the clock's XXX at
+# 111 before the loop ends.
+quoril_add_check_test(checks.aStopComponentLeavesLaterStepsNotReached
+    PROGRAM ssi_stop CHECKS tests/checks/stop.chk EXIT_CODE 1 REPORT stop.report)
 quoril_add_check_test(checks.wrongFileIsReportedBeforeAnythingRuns
     PROGRAM checks_counter CHECKS tests/checks/errors.chk EXIT_CODE 2 STDERR errors.stderr.txt)
 quoril_add_check_test(checks.unreadableFileExitsWithTwo
