@@ -47,12 +47,20 @@ quoril_add_check_test(checks.failedStepsReportLineValuesAndTime
     PROGRAM checks_counter CHECKS tests/checks/counterFails.chk EXIT_CODE 1 REPORT counterFails.report)
 quoril_add_check_test(checks.stepsBeyondTheStopTimeAreNotReached
     PROGRAM checks_counter CHECKS tests/checks/counter.chk ARGS -T 500 EXIT_CODE 1 REPORT counterStopped.report)
+quoril_add_check_test(checks.aTimeBeyondTheStopTimeIsNotReached
+    PROGRAM checks_halfAdder CHECKS tests/checks/beyondStop.chk ARGS -T 100 EXIT_CODE 1 REPORT beyondStop.report)
+# The Stop fires in the pass after 109, whose advance still applies the clock's XXX at
+# 111 before the loop ends.
+quoril_add_check_test(checks.aStopComponentLeavesLaterStepsNotReached
+    PROGRAM ssi_stop CHECKS tests/checks/stop.chk EXIT_CODE 1 REPORT stop.report)
 quoril_add_check_test(checks.wrongFileIsReportedBeforeAnythingRuns
     PROGRAM checks_counter CHECKS tests/checks/errors.chk EXIT_CODE 2 STDERR errors.stderr.txt)
 quoril_add_check_test(checks.unreadableFileExitsWithTwo
     PROGRAM checks_counter CHECKS tests/checks/missing.chk EXIT_CODE 2 STDERR missing.stderr.txt)
 quoril_add_check_test(checks.earlyExitOnlyReadsTheFile
     PROGRAM checks_counter CHECKS tests/checks/counter.chk ARGS -E)
+quoril_add_check_test(checks.pressedKeysActAfterTheirTime
+    PROGRAM checks_halfAdder CHECKS tests/checks/press.chk REPORT press.report)
 quoril_add_check_test(checks.correctHalfAdderPasses
     PROGRAM checks_halfAdder CHECKS tests/checks/grading/halfAdder.chk REPORT halfAdder.report)
 quoril_add_check_test(checks.wrongHalfAdderTellsWhatToFix
@@ -77,4 +85,11 @@ endforeach()
 # grade.sh on a folder of student circuits (builds them with g++: a few seconds).
 add_test(NAME checks.gradeScriptWritesARowPerCircuit
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/checks/gradeTest.sh ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR})
-set_tests_properties(checks.gradeScriptWritesARowPerCircuit PROPERTIES TIMEOUT 300)
+list(JOIN QUORIL_SANITIZER_FLAGS " " gradeFlags)
+set_tests_properties(checks.gradeScriptWritesARowPerCircuit PROPERTIES TIMEOUT 300
+    ENVIRONMENT "QUORIL_CXXFLAGS=${gradeFlags}")
+
+# The example of docs/checks.md passes on the blinker.
+add_test(NAME checks.documentedExamplePasses
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/checks/docsExampleTest.sh ${PROJECT_SOURCE_DIR}/docs/checks.md
+            $<TARGET_FILE:blinker>)
