@@ -13,7 +13,7 @@
 #
 # Table columns: file, built (yes/no), passed, failed, status, first failure. Status:
 # passed, failed (a step failed or was not reached), not built (the first compiler
-# error is the first failure), timed out, crashed (signal name), bad check file (exit
+# error, in the C locale, is the first failure), timed out, crashed (signal name), bad check file (exit
 # 2: the check file does not suit the circuit), fatal diagnostic (the circuit's
 # build reported a fault, exit 1 before any step ran) or exit N for any other status.
 # The exit status is 0 when every circuit passed, 1 when one did not, 2 when the
@@ -81,7 +81,7 @@ grade() {
     local n=$1 file=$2 dir=$work/$1
     mkdir -p "$dir"
     local built=no passed=0 failed=0 status first=""
-    if timeout 300 "${compileLine[@]}" "$file" "${libraries[@]}" -o "$dir/circuit" >"$dir/build.txt" 2>&1; then
+    if LC_ALL=C timeout 300 "${compileLine[@]}" "$file" "${libraries[@]}" -o "$dir/circuit" >"$dir/build.txt" 2>&1; then
         built=yes
         timeout -k 2 "$limit" "$dir/circuit" -X -A "$checks" >"$dir/stdout.txt" 2>"$dir/stderr.txt" </dev/null
         local rc=$?

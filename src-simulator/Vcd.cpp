@@ -39,8 +39,10 @@ std::vector<std::string> waveformNames()
         names[std::size_t(g)] = referenceName(p2.groupNames[g]);
         holders[names[std::size_t(g)]]++;
     }
-    for (int g = 0; g < p2.numberOfSignalGroups; g++)
-        if (!names[std::size_t(g)].empty() && holders[names[std::size_t(g)]] > 1) names[std::size_t(g)] += "_" + std::to_string(p2.groupFirstSerial[g]);
+    for (int g = 0; g < p2.numberOfSignalGroups; g++) {
+        std::string& name = names[std::size_t(g)];
+        if (!name.empty() && holders[name] > 1) name += "_" + std::to_string(p2.groupFirstSerial[g]);
+    }
     return names;
 }
 

@@ -78,3 +78,8 @@ endforeach()
 add_test(NAME checks.gradeScriptWritesARowPerCircuit
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/checks/gradeTest.sh ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR})
 set_tests_properties(checks.gradeScriptWritesARowPerCircuit PROPERTIES TIMEOUT 300)
+
+# The example of docs/checks.md passes on the blinker.
+add_test(NAME checks.documentedExamplePasses
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/checks/docsExampleTest.sh ${PROJECT_SOURCE_DIR}/docs/checks.md
+            $<TARGET_FILE:blinker>)

@@ -8,6 +8,7 @@
 
 #include "Check.h"
 #include "circuitBuilding.h"
+#include "cmdLine.h"
 
 namespace {
 
@@ -214,4 +215,13 @@ TEST(CheckNotation, everyWrongLineIsReported)
     const Parsed parsed = parse("at x\nexpect a=1\nexpect b=1\n\nkey\n");
     EXPECT_EQ(parsed.errors, 3);
     EXPECT_EQ(parsed.messages, "t.chk:1: bad time x\nt.chk:3: unknown signal b\nt.chk:5: expected keys after key\n");
+}
+
+TEST(CheckOption, dashANamesTheCheckFile)
+{
+    Words words{"-X", "-A", "grading.chk", "-T", "5"};
+    commandLine(words.argc(), words.argv.data());
+    ASSERT_NE(checkFileName, nullptr);
+    EXPECT_STREQ(checkFileName, "grading.chk");
+    EXPECT_EQ(stopTime, 5u);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # grade.sh on a folder of half adders: a correct one, a wrong one, one that does not
-# compile, one whose building never ends and one that crashes. The command is the
-# README's, run in a scratch folder that reaches the project through two links.
+# compile, one whose building never ends and one that crashes; and the README's build
+# and run of one of them. The commands are the README's, run in a scratch folder that
+# reaches the project and its build through links.
 #
 #   gradeTest.sh SOURCE_DIR BUILD_DIR
 set -u
@@ -9,8 +10,8 @@ source=$1
 export QUORIL_BUILD_DIR=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/quoril-gradetest.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-ln -s "$source/scripts" "$work/scripts"
-ln -s "$source/tests" "$work/tests"
+for folder in scripts tests lib src-simulator; do ln -s "$source/$folder" "$work/$folder"; done
+ln -s "$QUORIL_BUILD_DIR" "$work/build"
 cd "$work" || exit 1
 
 fail() {
@@ -28,7 +29,7 @@ d=tests/checks/grading
 expected=(
     'file,built,passed,failed,status,first failure'
     "\"$d/halfAdder.cpp\",\"yes\",5,0,\"passed\",\"\""
-    "\"$d/halfAdderBroken.cpp\",\"no\",0,0,\"not built\",\"$d/halfAdderBroken.cpp:12:*error*carry*\""
+    "\"$d/halfAdderBroken.cpp\",\"no\",0,0,\"not built\",\"$d/halfAdderBroken.cpp:12:*: error: 'carry' was not declared*\""
     "\"$d/halfAdderCrash.cpp\",\"yes\",0,0,\"crashed (ABRT)\",\"\""
     "\"$d/halfAdderForever.cpp\",\"yes\",0,0,\"timed out\",\"no end within 2 s\""
     "\"$d/halfAdderWrong.cpp\",\"yes\",4,1,\"failed\",\"$d/halfAdder.chk:4: time 60: sum expected 0, got 1 -- a = 1, b = 1\""
@@ -42,6 +43,15 @@ done
 grep -q "^5 circuits graded against tests/checks/grading/halfAdder.chk, table in grades.csv:$" summary.txt ||
     fail "no summary: $(cat summary.txt)"
 grep -qx "  1 timed out" summary.txt || fail "summary without the timed-out count: $(cat summary.txt)"
+
+# One student's circuit built and run by hand.
+g++ -std=c++17 -Ilib/c/header -Isrc-simulator tests/checks/grading/halfAdderWrong.cpp build/lib/libquoril_main.a build/lib/libquoril.a -lX11 -o halfAdderWrong ||
+    fail "the README's compile line"
+report=$(./halfAdderWrong -X -A tests/checks/grading/halfAdder.chk 2>/dev/null | tail -n 2)
+[ "$report" = "$d/halfAdder.chk:4: time 60: sum expected 0, got 1 -- a = 1, b = 1
+$d/halfAdder.chk: 4 passed, 1 failed" ] || fail "the wrong half adder's report: $report"
+./halfAdderWrong -X -A tests/checks/grading/halfAdder.chk >/dev/null 2>&1
+[ $? -eq 1 ] || fail "the wrong half adder does not exit with 1"
 
 # Only passing circuits: exit status 0; -o names the table.
 scripts/grade.sh -j 1 -o table.csv tests/checks/grading/halfAdder.chk $d/halfAdder.cpp >/dev/null 2>&1 ||
