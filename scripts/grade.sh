@@ -10,6 +10,8 @@
 #   -t SECONDS  the time limit of each run (default 10); a build has 300 s
 #   -b DIR      the build folder with lib/libquoril.a (default build/ of this project,
 #               or QUORIL_BUILD_DIR)
+# QUORIL_CXXFLAGS adds words to the compile line (a sanitizer build's libraries need
+# its -fsanitize flags).
 #
 # Table columns: file, built (yes/no), passed, failed, status, first failure. Status:
 # passed, failed (a step failed or was not reached), not built (the first compiler
@@ -54,6 +56,8 @@ for library in "$build/lib/libquoril_main.a" "$build/lib/libquoril.a"; do
 done
 # The compile line of the README, with the project's folders made absolute.
 compileLine=(g++ -std=c++17 -I"$root/lib/c/header" -I"$root/src-simulator")
+# shellcheck disable=SC2206  # the extra flags are words
+compileLine+=(${QUORIL_CXXFLAGS:-})
 libraries=("$build/lib/libquoril_main.a" "$build/lib/libquoril.a" -lX11)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quoril-grade.XXXXXX") || exit 2

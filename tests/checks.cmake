@@ -53,6 +53,8 @@ quoril_add_check_test(checks.unreadableFileExitsWithTwo
     PROGRAM checks_counter CHECKS tests/checks/missing.chk EXIT_CODE 2 STDERR missing.stderr.txt)
 quoril_add_check_test(checks.earlyExitOnlyReadsTheFile
     PROGRAM checks_counter CHECKS tests/checks/counter.chk ARGS -E)
+quoril_add_check_test(checks.pressedKeysActAfterTheirTime
+    PROGRAM checks_halfAdder CHECKS tests/checks/press.chk REPORT press.report)
 quoril_add_check_test(checks.correctHalfAdderPasses
     PROGRAM checks_halfAdder CHECKS tests/checks/grading/halfAdder.chk REPORT halfAdder.report)
 quoril_add_check_test(checks.wrongHalfAdderTellsWhatToFix
@@ -77,7 +79,9 @@ endforeach()
 # grade.sh on a folder of student circuits (builds them with g++: a few seconds).
 add_test(NAME checks.gradeScriptWritesARowPerCircuit
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/checks/gradeTest.sh ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR})
-set_tests_properties(checks.gradeScriptWritesARowPerCircuit PROPERTIES TIMEOUT 300)
+list(JOIN QUORIL_SANITIZER_FLAGS " " gradeFlags)
+set_tests_properties(checks.gradeScriptWritesARowPerCircuit PROPERTIES TIMEOUT 300
+    ENVIRONMENT "QUORIL_CXXFLAGS=${gradeFlags}")
 
 # The example of docs/checks.md passes on the blinker.
 add_test(NAME checks.documentedExamplePasses

@@ -2,7 +2,8 @@
 # grade.sh on a folder of half adders: a correct one, a wrong one, one that does not
 # compile, one whose building never ends and one that crashes; and the README's build
 # and run of one of them. The commands are the README's, run in a scratch folder that
-# reaches the project and its build through links.
+# reaches the project and its build through links; in a sanitizer build the compile
+# lines get its flags through QUORIL_CXXFLAGS.
 #
 #   gradeTest.sh SOURCE_DIR BUILD_DIR
 set -u
@@ -45,7 +46,8 @@ grep -q "^5 circuits graded against tests/checks/grading/halfAdder.chk, table in
 grep -qx "  1 timed out" summary.txt || fail "summary without the timed-out count: $(cat summary.txt)"
 
 # One student's circuit built and run by hand.
-g++ -std=c++17 -Ilib/c/header -Isrc-simulator tests/checks/grading/halfAdderWrong.cpp build/lib/libquoril_main.a build/lib/libquoril.a -lX11 -o halfAdderWrong ||
+# shellcheck disable=SC2086  # QUORIL_CXXFLAGS: a sanitizer build's flags, empty otherwise
+g++ -std=c++17 -Ilib/c/header -Isrc-simulator tests/checks/grading/halfAdderWrong.cpp build/lib/libquoril_main.a build/lib/libquoril.a -lX11 -o halfAdderWrong ${QUORIL_CXXFLAGS:-} ||
     fail "the README's compile line"
 report=$(./halfAdderWrong -X -A tests/checks/grading/halfAdder.chk 2>/dev/null | tail -n 2)
 [ "$report" = "$d/halfAdder.chk:4: time 60: sum expected 0, got 1 -- a = 1, b = 1
