@@ -17,7 +17,7 @@ mode == "cpp" {
         name = substr($0, 4, RLENGTH - 4)
         if (name in seen) fail("a second example named " name)
         seen[name] = 1
-        print name >> (out "/names")
+        print name > (out "/names")
     }
     print > (out "/" name ".cpp")
     next
