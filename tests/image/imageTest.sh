@@ -80,10 +80,14 @@ case_pngWithoutAnyXServer() {
     expectPanes small.png $zero $zero $zero $zero
 }
 
-# f-0 once settled, then one after each key: a (sum 1), b (sum 0, carry 1).
+# f-0 once settled, then one after each key: a (sum 1), b (sum 0, carry 1). Drawing
+# the frames writes no probe line of its own.
 case_framesAfterScriptedKeys() {
     run -X -P a -I state.svg
+    run -X -P ab
+    mv err.txt plain.txt
     run -X -P ab -I f-%d.png
+    cmp -s err.txt plain.txt || fail "the probe lines change with frames: $(diff plain.txt err.txt)"
     for n in 0 1 2; do [ -s f-$n.png ] || fail "no frame f-$n.png"; done
     [ ! -e f-3.png ] || fail "a frame too many"
     expectPanes f-0.png $zero $zero $zero $zero
