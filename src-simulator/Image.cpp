@@ -33,6 +33,7 @@ enum ImageFormat { unknownFormat, svgFormat, pngFormat };
 
 int framesWritten = 0;
 ImageFormat format = unknownFormat;
+std::string createdEmpty;   // the file the check created, until a picture is written to it
 
 const int maxPictureSide = 4095;     // the window's own limit
 const int defaultWidth = 1025, defaultHeight = 825;
@@ -153,9 +154,17 @@ bool writeFile(const char* name, ImageFormat f)
     return f == svgFormat ? writeSvg(name) : writePng(name);
 }
 
+// A program that ends before its first picture (a fault in the build, say) leaves no
+// empty file behind.
+void removeIfNeverWritten()
+{
+    if (!createdEmpty.empty()) unlink(createdEmpty.c_str());
+}
+
 // One picture to the named file; a fault is reported once and ends the frames.
 void writePicture(const std::string& name)
 {
+    if (name == createdEmpty) createdEmpty.clear();
     if (writeFile(name.c_str(), format)) return;
     reportOutputFault("image file " + name, errno);
     imageFrames = 0;
@@ -199,12 +208,20 @@ void imageCreate()
         reportFault("Cannot create", first, "unknown extension (use .svg or .png)");
         std::exit(1);
     }
-    const int fd = open(first.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Opened without truncating and without waiting (a pipe with no reader is refused):
+    // a picture there stays until the new one is written.
+    int fd = open(first.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
+    const bool created = fd >= 0;
+    if (fd < 0 && errno == EEXIST) fd = open(first.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         reportFault("Cannot create", first, std::strerror(errno));
         std::exit(1);
     }
     close(fd);
+    if (created) {
+        createdEmpty = first;
+        std::atexit(removeIfNeverWritten);
+    }
     imageFrames = imageIsFramePattern(imageFileName);
     imageFrameDue = imageFrames;
 }

@@ -12,9 +12,11 @@
 // whenever imageNextFrame is called; a run that never settles gets frame 0 at its end.
 // A plain name is written once, when the run ends.
 //
-// Faults: a name that is neither .svg nor .png, or a file that cannot be created, is
-// reported before the circuit is built: "Cannot create image file <name>: <reason>"
-// and exit code 1. A picture that cannot be written later is reported the same way
+// Faults: a name that is neither .svg nor .png, or a file that cannot be created (a
+// pipe with no reader among them), is reported before the circuit is built:
+// "Cannot create image file <name>: <reason>" and exit code 1. The check keeps what a
+// file holds until its picture is written, and removes a file it created should the
+// program end before that (a build that stops). A picture that cannot be written later is reported the same way
 // ("Cannot write image file ..."), no further frames are tried, and the program's
 // exit status becomes 1.
 #ifndef QUORIL_IMAGE_H

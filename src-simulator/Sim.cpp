@@ -83,7 +83,7 @@ void Sim(int argc, char** argv, void (*build)())
     if (!earlyExitFlag) run(argv[0]);
     // With -A the report's status ends the program; -E only checked the file.
     const int checkStatus = checkFileName && !earlyExitFlag ? finishChecks(phaseFour->time) : 0;
-    imageRunEnded();
+    imageRunEnded();   // -I: the picture of the end, while the display still exists
     tearDown();
     // A signal or a lost output decides the status first (main returns it).
     if (checkStatus != 0 && programExitStatus() == 0) std::exit(checkStatus);

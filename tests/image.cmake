@@ -5,10 +5,11 @@ quoril_add_unit_test(ImageTest image/ImageTest.cpp)
 quoril_add_circuit(image_halfAdder image/halfAdder.cpp)
 
 set(quorilImageCases svgIsWellFormedWithPanesByColour pngWithoutAnyXServer framesAfterScriptedKeys
-    writeFailureAtTheEnd)
+    writeFailureAtTheEnd buildFaultLeavesFilesAlone)
 foreach(case IN LISTS quorilImageCases)
     add_test(NAME image.${case}
-        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/image/imageTest.sh ${case} $<TARGET_FILE:image_halfAdder>)
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/image/imageTest.sh ${case} $<TARGET_FILE:image_halfAdder>
+                $<TARGET_FILE:faultyBuild>)
     set_tests_properties(image.${case} PROPERTIES TIMEOUT 120)
 endforeach()
 

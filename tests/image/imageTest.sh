@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The picture tests on the half adder (halfAdder.cpp): one case per call.
 #
-#   imageTest.sh CASE HALF_ADDER
+#   imageTest.sh CASE HALF_ADDER FAULTY_BUILD
 #
+# FAULTY_BUILD is a circuit whose build stops with exit code 1 (faultyBuild.cpp).
 # The SVG of a state, read back by svgPanes.py, gives the panes in drawing order
 # (the probes of a, b, sum and carry) with their centres; the PNGs of the same state
 # and rsvg-convert's rendering of the SVG must show those colours there.
 set -u
 testCase=$1
 halfAdder=$2
+faultyBuild=$3
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/quoril-image.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -78,10 +80,14 @@ case_pngWithoutAnyXServer() {
     expectPanes small.png $zero $zero $zero $zero
 }
 
-# f-0 once settled, then one after each key: a (sum 1), b (sum 0, carry 1).
+# f-0 once settled, then one after each key: a (sum 1), b (sum 0, carry 1). Drawing
+# the frames writes no probe line of its own.
 case_framesAfterScriptedKeys() {
     run -X -P a -I state.svg
+    run -X -P ab
+    mv err.txt plain.txt
     run -X -P ab -I f-%d.png
+    cmp -s err.txt plain.txt || fail "the probe lines change with frames: $(diff plain.txt err.txt)"
     for n in 0 1 2; do [ -s f-$n.png ] || fail "no frame f-$n.png"; done
     [ ! -e f-3.png ] || fail "a frame too many"
     expectPanes f-0.png $zero $zero $zero $zero
@@ -99,6 +105,21 @@ case_writeFailureAtTheEnd() {
     [ "$rc" -eq 1 ] || fail "exit code $rc"
     [ "$(tail -n 1 err.txt)" = "Cannot write image file full.png: No space left on device" ] ||
         fail "last line: $(tail -n 1 err.txt)"
+}
+
+# A build that stops leaves a picture that was there, and creates none.
+case_buildFaultLeavesFilesAlone() {
+    echo "an earlier picture" > old.png
+    timeout 60 "$faultyBuild" -X -I old.png >/dev/null 2>&1
+    [ $? -eq 1 ] || fail "the faulty build did not stop with exit code 1"
+    [ "$(cat old.png)" = "an earlier picture" ] || fail "the earlier picture was lost"
+    timeout 60 "$faultyBuild" -X -I new.png >/dev/null 2>&1
+    [ ! -e new.png ] || fail "an empty picture was left behind"
+    mkfifo pipe.png
+    timeout 10 "$halfAdder" -X -I pipe.png >/dev/null 2>err.txt
+    [ $? -eq 1 ] || fail "a pipe with no reader was not refused"
+    grep -qx "Cannot create image file pipe.png: No such device or address" err.txt ||
+        fail "pipe: $(cat err.txt)"
 }
 
 declare -F "case_$testCase" >/dev/null || fail "unknown test case"
