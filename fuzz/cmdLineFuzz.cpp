@@ -196,8 +196,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
-// Words split at zero bytes. The waveform option -V creates the file it names, so the
-// letter V is replaced by v (an unknown option) and no file is ever created.
+// Words split at zero bytes. The waveform option -V keeps a pointer to the word naming
+// its file (created only when a run starts), which would outlive the words here, so
+// the letter V is replaced by v (an unknown option).
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::vector<std::string> words{"fuzz"};
