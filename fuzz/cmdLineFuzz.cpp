@@ -196,9 +196,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
-// Words split at zero bytes. The waveform option -V and the image option -I create the
-// files they name, so the letters V and I are replaced by v and i (unknown options) and
-// no file is ever created.
+// Words split at zero bytes. The waveform option -V keeps a pointer to the word naming
+// its file (created only when a run starts), which would outlive the words here, and
+// the image option -I creates the file it names, so the letters V and I are replaced
+// by v and i (unknown options) and no file is ever created.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::vector<std::string> words{"fuzz"};

@@ -32,7 +32,8 @@ static bool sizeAccepted(long long words, long long width)
     return words >= 1 && words <= maxMemoryWords && width >= 1 && width <= maxMemoryWidth;
 }
 
-// Before the tables are built, so that a refused size allocates nothing.
+// A refused size is also given no storage, so that nothing is allocated for it before
+// the build stops.
 static void reportMultiPortSize(const char* kind, const SD& sd, int numberOfWords, int bitWordWidth)
 {
     std::cerr << "Error--" << kind << " " << decalOf(sd) << " at " << sd.graphicPosition

@@ -35,7 +35,7 @@ set(quorilWindowFaultCases
     serverKilledMidRun windowKilledWithXkill clientKilledWhileWaiting windowDestroyedMidRun
     windowDestroyedWhileHalted windowDestroyedBeforeExposure zeroSizeZoomKeepsFullView offScreenGeometryStaysReachable
     randomInputLeavesProgramResponsive windowClosedByWindowManager mapRequestHeldDoesNotHoldTheRun
-    bigSchematicEndsSoonAfterF10 bigSchematicEndsSoonAfterDestroy)
+    signalWhileWaitingForInput bigSchematicEndsSoonAfterF10 bigSchematicEndsSoonAfterDestroy)
 foreach(case IN LISTS quorilWindowFaultCases)
     quoril_add_window_test(windowFault.${case} ${CMAKE_CURRENT_SOURCE_DIR}/reliability/windowFaults.sh 180
         ${case} $<TARGET_FILE:faultCircuit> $<TARGET_FILE:windowCircuit> $<TARGET_FILE:destroyWindow>

@@ -310,6 +310,21 @@ case_mapRequestHeldDoesNotHoldTheRun() {
     expectCompleteWaveform "$work/wave.vcd" 2000
 }
 
+# A run waiting for input sleeps on the X connection: a signal wakes it, and the run
+# ends as by F10, with the signal's line, the waveform complete and 128 + 15.
+case_signalWhileWaitingForInput() {
+    start "$windowCircuit" -V "$work/wave.vcd"
+    expectDrawn
+    local t line="Signal SIGTERM received; the run ends."
+    t=$(now)
+    kill -TERM "$pid"
+    expectEndWithin 1000000 143 "$t"
+    expectNoSanitizerReport
+    expectLineOnce "$line"
+    expectNothingElse "$line"
+    expectCompleteWaveform "$work/wave.vcd" 10
+}
+
 # ---- a big schematic ----
 
 # 200,000 components: the first picture and the first passes take seconds to draw. An
