@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(g++ cmake make libx11-dev libgtest-dev libbenchmark-dev
           xvfb xauth xdotool x11-apps x11-utils imagemagick xfonts-base iverilog time gtkwave
           clang-14 libclang-rt-14-dev valgrind
+          libcairo2-dev libpng-dev libfontconfig-dev fonts-dejavu-core librsvg2-bin libxml2-utils python3-lxml
           libcpp-httplib-dev chromium chromium-driver python3-selenium)
 missing=()
 for p in "${packages[@]}"; do

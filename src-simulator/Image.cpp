@@ -5,6 +5,7 @@
 #include "Image.h"
 
 #include <fcntl.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,6 +33,7 @@ enum ImageFormat { unknownFormat, svgFormat, pngFormat };
 
 int framesWritten = 0;
 ImageFormat format = unknownFormat;
+std::string createdEmpty;   // the file the check created, until a picture is written to it
 
 const int maxPictureSide = 4095;     // the window's own limit
 const int defaultWidth = 1025, defaultHeight = 825;
@@ -71,8 +73,24 @@ int placeholderAt(const std::string& p, std::string::size_type i, std::string::s
     return width;
 }
 
+// The picture's size: the window's (or what it would have been), or, before the display
+// exists, the size it will have.
+void pictureSize(int& width, int& height)
+{
+    if (phaseFive) {
+        width = phaseFive->windexPointer->xPixels;
+        height = phaseFive->windexPointer->yPixels;
+    } else {
+        imageGeometrySize(XW_geometry, width, height);
+    }
+}
+
 void drawPicture(DrawTarget& picture)
 {
+    if (!phaseFive) {
+        picture.clear();
+        return;
+    }
     Windex& w = *phaseFive->windexPointer;
     DrawTarget* window = w.target;
     w.target = &picture;
@@ -120,17 +138,34 @@ bool writeSvg(const char* name)
 
 bool writePng(const char* name)
 {
-    const Windex& w = *phaseFive->windexPointer;
-    PngPicture picture(w.xPixels, w.yPixels, pictureColours());
+    int width, height;
+    pictureSize(width, height);
+    PngPicture picture(width, height, pictureColours());
     drawPicture(picture);
     return picture.write(name);
+}
+
+bool writeFile(const char* name, ImageFormat f)
+{
+    if (f == unknownFormat) {
+        errno = EINVAL;
+        return false;
+    }
+    return f == svgFormat ? writeSvg(name) : writePng(name);
+}
+
+// A program that ends before its first picture (a fault in the build, say) leaves no
+// empty file behind.
+void removeIfNeverWritten()
+{
+    if (!createdEmpty.empty()) unlink(createdEmpty.c_str());
 }
 
 // One picture to the named file; a fault is reported once and ends the frames.
 void writePicture(const std::string& name)
 {
-    const bool written = format == svgFormat ? writeSvg(name.c_str()) : writePng(name.c_str());
-    if (written) return;
+    if (name == createdEmpty) createdEmpty.clear();
+    if (writeFile(name.c_str(), format)) return;
     reportFault("Cannot write", name, std::strerror(errno));
     imageWriteFailed = 1;
     imageFrames = 0;
@@ -174,12 +209,20 @@ void imageCreate()
         reportFault("Cannot create", first, "unknown extension (use .svg or .png)");
         std::exit(1);
     }
-    const int fd = open(first.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Opened without truncating and without waiting (a pipe with no reader is refused):
+    // a picture there stays until the new one is written.
+    int fd = open(first.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
+    const bool created = fd >= 0;
+    if (fd < 0 && errno == EEXIST) fd = open(first.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         reportFault("Cannot create", first, std::strerror(errno));
         std::exit(1);
     }
     close(fd);
+    if (created) {
+        createdEmpty = first;
+        std::atexit(removeIfNeverWritten);
+    }
     imageFrames = imageIsFramePattern(imageFileName);
     imageFrameDue = imageFrames;
 }
@@ -229,10 +272,16 @@ void imageSizeWithoutWindow()
 
 std::string schematicSvg()
 {
-    const Windex& w = *phaseFive->windexPointer;
-    SvgPicture picture(w.xPixels, w.yPixels, pictureColours());
+    int width, height;
+    pictureSize(width, height);
+    SvgPicture picture(width, height, pictureColours());
     drawPicture(picture);
     return picture.finish();
+}
+
+int imageWriteFile(const char* name)
+{
+    return writeFile(name, formatOf(name));
 }
 
 void imageNextFrame()

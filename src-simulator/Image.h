@@ -9,11 +9,14 @@
 // such placeholder becomes the frame number, from 0, and every other % stays as it is
 // (the name never reaches a printf format). Frame 0 is written when the circuit
 // first settles, and one more each time it has settled after a scripted key (-P) or
-// whenever imageNextFrame is called. A plain name is written once, when the run ends.
+// whenever imageNextFrame is called; a run that never settles gets frame 0 at its end.
+// A plain name is written once, when the run ends.
 //
-// Faults: a name that is neither .svg nor .png, or a file that cannot be created, is
-// reported before the circuit is built: "Cannot create image file <name>: <reason>"
-// and exit code 1. A picture that cannot be written later is reported the same way
+// Faults: a name that is neither .svg nor .png, or a file that cannot be created (a
+// pipe with no reader among them), is reported before the circuit is built:
+// "Cannot create image file <name>: <reason>" and exit code 1. The check keeps what a
+// file holds until its picture is written, and removes a file it created should the
+// program end before that (a build that stops). A picture that cannot be written later is reported the same way
 // ("Cannot write image file ..."), no further frames are tried, and the program's
 // exit status becomes 1.
 #ifndef QUORIL_IMAGE_H
@@ -35,8 +38,14 @@ void imageCreate();
 // the drawing compute as they would in the window. Called once the display exists.
 void imageSizeWithoutWindow();
 
-// The present picture as SVG text, at any moment of a run, with or without a window.
+// The present picture as SVG text, at any moment of a run, with or without a window
+// (before the display exists: the background alone). From the run loop's thread only:
+// the window's primitives draw on the picture while it is made.
 std::string schematicSvg();
+
+// Writes the present picture to the named file in the format of its extension, at
+// once; 0 (errno set) when it cannot. For the benchmark and the tests.
+int imageWriteFile(const char* name);
 
 // Writes the next frame now, when frames were asked for; otherwise does nothing.
 void imageNextFrame();

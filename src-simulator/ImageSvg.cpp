@@ -137,8 +137,13 @@ void SvgPicture::line(int x0, int y0, int x1, int y1)
     svg += "/>\n";
 }
 
+// An outline without width or height is a line to X, but nothing to SVG's <rect>.
 void SvgPicture::rectangle(int x, int y, int w, int h)
 {
+    if (w == 0 || h == 0) {
+        line(x, y, x + w, y + h);
+        return;
+    }
     svg += "<rect";
     attribute(" x", x, true);
     attribute(" y", y, true);

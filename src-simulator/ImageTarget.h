@@ -3,7 +3,7 @@
 // SvgPicture writes SVG elements as text, one per primitive (text stays text);
 // PngPicture puts the pixels into a cairo image surface by the X server's own rules
 // (lines by its Bresenham walk, so that a picture and the window agree pixel for
-// pixel) and leaves the text to cairo's fonts and the PNG file to cairo's encoder.
+// pixel), leaves the text to cairo's fonts and writes the file with libpng.
 // Text uses the window's character cell: the X server's default font "fixed" is
 // 6 pixels wide, 11 above the baseline and 2 below.
 #ifndef QUORIL_IMAGETARGET_H

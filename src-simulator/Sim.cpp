@@ -6,12 +6,12 @@
 #include <cstdlib>
 
 #include "Browser.h"
+#include "Image.h"
 #include "Ph1.h"
 #include "Ph2.h"
 #include "Ph3.h"
 #include "Ph4.h"
 #include "Ph5.h"
-#include "Image.h"
 #include "cmdLine.h"
 
 PhaseOne* phaseOne = nullptr;
@@ -66,7 +66,7 @@ void Sim(int argc, char** argv, void (*build)())
     imageSizeWithoutWindow();
     if (zFlagSet) phaseFive->reviseView(zSetXa, zSetYa, zSetXb, zSetYb);
     if (!earlyExitFlag) phaseFour->run();
-    imageRunEnded();
+    imageRunEnded();   // -I: the picture of the end, while the display still exists
     tearDown();
     if (imageWriteFailed) std::exit(1);
 }

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The commands of the README's section "Pictures of the schematic", run as written from
+# a folder that stands for the project's: build/ is the build under test, scripts/ the
+# project's scripts.
+#
+#   readmeCommands.sh BUILD_DIR SOURCE_DIR
+set -u
+build=$1
+source=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/quoril-readme.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+ln -s "$build" build
+ln -s "$source/scripts" scripts
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+size() { identify -format '%wx%h' "$1"; }
+
+build/datapath/datapath -X -P "'////////" -I datapath.png >/dev/null 2>&1 || fail "datapath.png: exit code $?"
+[ "$(size datapath.png)" = 1025x825 ] || fail "datapath.png is $(size datapath.png)"
+
+build/datapath/datapath -X -F 5E -P "'////////" -I datapath.svg >/dev/null 2>&1 || fail "datapath.svg: exit code $?"
+xmllint --noout datapath.svg || fail "datapath.svg does not read"
+grep -q '>R0\[15\]</text>' datapath.svg || fail "datapath.svg has no signal names"
+
+build/datapath/datapath -X -P "'//" -I frame-%02d.png >/dev/null 2>&1 || fail "frames: exit code $?"
+[ "$(ls frame-*)" = "frame-00.png
+frame-01.png
+frame-02.png
+frame-03.png" ] || fail "frames: $(ls frame-*)"
+
+scripts/pictures.sh >/dev/null || fail "scripts/pictures.sh: exit code $?"
+for picture in docs/datapath.png docs/blinker.png; do
+    [ "$(size "$picture")" = 1025x825 ] || fail "$picture missing or of another size"
+done
