@@ -175,12 +175,21 @@ function show(text) {
   };
   next.src = url;
 }
-const stream = new EventSource("/events?token=" + encodeURIComponent(token));
-stream.addEventListener("frame", e => {
-  if (decoding) waiting = e.data;
-  else show(e.data);
-});
-stream.onerror = () => { state.textContent = "not connected (the run may have ended)"; };
+
+// The browser retries a broken stream by itself, but not one that was refused (all
+// places taken by other pages): that one is retried here.
+function watch() {
+  const stream = new EventSource("/events?token=" + encodeURIComponent(token));
+  stream.addEventListener("frame", e => {
+    if (decoding) waiting = e.data;
+    else show(e.data);
+  });
+  stream.onerror = () => {
+    state.textContent = "not connected (the run may have ended)";
+    if (stream.readyState === EventSource.CLOSED) setTimeout(watch, 3000);
+  };
+}
+watch();
 </script>
 </body>
 </html>

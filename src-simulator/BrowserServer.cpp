@@ -25,10 +25,18 @@
 static const std::size_t serverThreads = 8;
 static const std::size_t maxWaitingConnections = 32;
 static const std::size_t maxBodyBytes = 64;
-static const int keepAliveMilliseconds = 10000;   // a stream's comment line, to notice a gone page
+static const int keepAliveMilliseconds = 2000;   // a stream's comment line, to notice a gone page
 
-static httplib::Server* server = nullptr;
-static std::thread listener;
+// The server with what its threads read, on the heap from start to stop: a program that
+// exits during the run (a fault, a signal) must not destroy them under those threads.
+struct ServerState {
+    httplib::Server server;
+    std::thread listener;
+    std::string address;                           // the listening address and port
+    int port = 0;
+    std::string token;                             // the run's token
+};
+static ServerState* serving = nullptr;
 
 namespace {
 
@@ -84,23 +92,13 @@ private:
     bool stopping = false;
 };
 
-// The address the server listens on, and the run's token.
-std::string listenAddress;
-int listenPort = 0;
-std::string accessToken;
-
-void refuse(httplib::Response& res, int status)
-{
-    res.status = status;
-    res.set_header("Connection", "close");
-}
-
 // Host first (a page of another site reached through a rebound name), then the token.
 httplib::Server::HandlerResponse checkRequest(const httplib::Request& req, httplib::Response& res)
 {
-    if (req.get_header_value_count("Host") != 1 || !hostAllowed(req.get_header_value("Host"), listenAddress, listenPort) ||
-        req.get_param_value_count("token") != 1 || !tokensEqual(req.get_param_value("token"), accessToken)) {
-        refuse(res, 403);
+    if (req.get_header_value_count("Host") != 1 ||
+        !hostAllowed(req.get_header_value("Host"), serving->address, serving->port) ||
+        req.get_param_value_count("token") != 1 || !tokensEqual(req.get_param_value("token"), serving->token)) {
+        res.status = 403;
         return httplib::Server::HandlerResponse::Handled;
     }
     return httplib::Server::HandlerResponse::Unhandled;
@@ -141,7 +139,7 @@ void serveEvents(const httplib::Request&, httplib::Response& res)
 {
     auto seen = std::make_shared<unsigned long>(0);
     if (!joinPictureStream(*seen)) {
-        refuse(res, 503);
+        res.status = 503;
         return;
     }
     res.set_header("Cache-Control", "no-store");
@@ -164,7 +162,7 @@ void serveInput(const httplib::Request& req, httplib::Response& res)
 {
     PageEvent event;
     if (!parsePageEvent(req.body, event)) {
-        refuse(res, 400);
+        res.status = 400;
         return;
     }
     res.status = postPageEvent(event) ? 204 : 503;
@@ -182,8 +180,8 @@ void reuseAddressOnly(socket_t sock)
 
 bool startBrowserServer(const std::string& address, int& port, const std::string& token, std::string& reason)
 {
-    server = new httplib::Server;
-    httplib::Server& s = *server;
+    serving = new ServerState;
+    httplib::Server& s = serving->server;
     s.new_task_queue = [] { return new BoundedPool; };
     s.set_socket_options(reuseAddressOnly);
     s.set_payload_max_length(maxBodyBytes);
@@ -203,22 +201,22 @@ bool startBrowserServer(const std::string& address, int& port, const std::string
         reason = errno == EADDRINUSE ? "the port is taken"
                : errno != 0          ? std::string("cannot listen there: ") + std::strerror(errno)
                                      : "cannot listen there: no such address";
-        delete server;
-        server = nullptr;
+        delete serving;
+        serving = nullptr;
         return false;
     }
-    listenAddress = address;
-    listenPort = port;
-    accessToken = token;
-    listener = std::thread([] { server->listen_after_bind(); });
+    serving->address = address;
+    serving->port = port;
+    serving->token = token;
+    serving->listener = std::thread([] { serving->server.listen_after_bind(); });
     return true;
 }
 
 void stopBrowserServer()
 {
-    if (!server) return;
-    server->stop();
-    listener.join();
-    delete server;
-    server = nullptr;
+    if (!serving) return;
+    serving->server.stop();
+    serving->listener.join();
+    delete serving;
+    serving = nullptr;
 }

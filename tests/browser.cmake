@@ -4,12 +4,16 @@
 quoril_add_unit_test(BrowserTest browser/BrowserTest.cpp)
 
 set(quorilServerCases accessNeedsTokenAndOwnHost inputActsAsTheWindowsKeys loadLeavesTheRunGoing
-    takenPortEndsWithOneLine malformedOptionEndsWithOneLine)
+    haltedRunWaitsForThePage takenPortEndsWithOneLine malformedOptionEndsWithOneLine)
 foreach(case IN LISTS quorilServerCases)
     add_test(NAME browser.${case}
         COMMAND /usr/bin/python3 -B ${CMAKE_CURRENT_SOURCE_DIR}/browser/serverTest.py ${case} $<TARGET_FILE:datapath>)
     set_tests_properties(browser.${case} PROPERTIES LABELS browser TIMEOUT 120)
 endforeach()
+add_test(NAME browser.faultyBuildEndsWithOne
+    COMMAND /usr/bin/python3 -B ${CMAKE_CURRENT_SOURCE_DIR}/browser/serverTest.py faultyBuildEndsWithOne
+        $<TARGET_FILE:faultyBuild>)
+set_tests_properties(browser.faultyBuildEndsWithOne PROPERTIES LABELS browser TIMEOUT 60)
 
 # The page in headless Chromium; it leaves browser.png (the page after one cycle, the
 # README's picture) in browserPage/.

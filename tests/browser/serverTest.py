@@ -11,6 +11,10 @@
 # loadLeavesTheRunGoing       50 connections at once, 100 malformed requests, a fifth
 #                             picture stream and an oversized body are answered, and the
 #                             run goes on: the page is served and the keys still act
+# haltedRunWaitsForThePage    a run halted from the start (-K 3) waits for the page,
+#                             whose Down key resumes it
+# faultyBuildEndsWithOne      a circuit with fatal faults (PROGRAM faultyBuild) ends
+#                             with exit 1 while the view's threads serve
 # takenPortEndsWithOneLine    a port in use: one line on standard error, exit 1, before
 #                             the circuit is built
 # malformedOptionEndsWithOneLine  the same for -H values that are no address
@@ -101,6 +105,27 @@ def input_acts_as_the_windows_keys(program):
         check(run.end() == 0, "F10 did not end the run with 0")
     finally:
         run.kill()
+
+
+def halted_run_waits_for_the_page(program):
+    run = ViewRun(program, "-X", "-K", "3")
+    try:
+        time.sleep(1)
+        check(run.running(), "the halted run ended")
+        check(not any("R0[0]" in line for line in run.lines), "the halted run evaluated")
+        run.post_event("3 3")   # Down: resume
+        probe_value(run, r"R0[0]", "ZERO")
+        check(not any("halted" in line for line in run.lines), "the run said it cannot be resumed")
+        check(run.end() == 0, "F10 did not end the run with 0")
+    finally:
+        run.kill()
+
+
+def faulty_build_ends_with_one(program):
+    code, lines = run_to_end(program, "-X", "-H", "0")
+    check(code == 1, f"exit code {code}")
+    check(lines[0].startswith("Browser view: http://127.0.0.1:"), f"first line {lines[0]}")
+    check(lines[-1].endswith("Fatal Diagnostic(s)--Can't Continue."), f"last line {lines[-1]}")
 
 
 def malformed_requests(run):
@@ -206,6 +231,8 @@ CASES = {
     "accessNeedsTokenAndOwnHost": access_needs_token_and_own_host,
     "inputActsAsTheWindowsKeys": input_acts_as_the_windows_keys,
     "loadLeavesTheRunGoing": load_leaves_the_run_going,
+    "haltedRunWaitsForThePage": halted_run_waits_for_the_page,
+    "faultyBuildEndsWithOne": faulty_build_ends_with_one,
     "takenPortEndsWithOneLine": taken_port_ends_with_one_line,
     "malformedOptionEndsWithOneLine": malformed_option_ends_with_one_line,
     "windowAndPageTogether": window_and_page_together,
