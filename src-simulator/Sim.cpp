@@ -3,6 +3,9 @@
 // The elaboration steps are the tests', benchmarks' and fuzz targets' too.
 #include "Sim.h"
 
+#include <cstdlib>
+
+#include "MemImage.h"
 #include "Ph1.h"
 #include "Ph2.h"
 #include "Ph3.h"
@@ -54,9 +57,12 @@ void Sim(int argc, char** argv, void (*build)())
     commandLine(argc, argv);
     build();
     elaborateCircuit(true);
+    prepareMemoryImages();
     phaseFour = new PhaseFour;
     phaseFive = new PhaseFive;
     if (zFlagSet) phaseFive->reviseView(zSetXa, zSetYa, zSetXb, zSetYb);
     if (!earlyExitFlag) phaseFour->run();
+    const int dumpsWritten = writeMemoryDumps();
     tearDown();
+    if (!dumpsWritten) std::exit(1);
 }

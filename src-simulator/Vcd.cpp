@@ -135,20 +135,16 @@ std::string referenceName(const char* name)
 void buildVariables()
 {
     const PhaseTwo& p2 = *phaseTwo;
+    const std::vector<std::string> names = waveformNames();
     variableOfWire.assign(std::size_t(p2.numberOfSignals), -1);
     written.assign(std::size_t(p2.numberOfSignals), 'x');
-    std::map<std::string, int> holders;
     for (int g = 0; g < p2.numberOfSignalGroups; g++) {
-        if (p2.groupFirstSerial[g] <= 1) continue;  // Zero and One
+        if (names[std::size_t(g)].empty()) continue;  // Zero and One
         const int k = int(groupOfVariable.size());
         groupOfVariable.push_back(g);
-        variableName.push_back(referenceName(p2.groupNames[g]));
-        holders[variableName.back()]++;
+        variableName.push_back(names[std::size_t(g)]);
         for (int i = 0; i < p2.groupWidth[g]; i++) variableOfWire[std::size_t(p2.groupFirstSerial[g] + i)] = k;
     }
-    for (std::size_t k = 0; k < variableName.size(); k++)
-        if (holders[variableName[k]] > 1)
-            variableName[k] += "_" + std::to_string(p2.groupFirstSerial[groupOfVariable[k]]);
     dirty.assign(variableName.size(), 0);
     dirtyVariables.assign(variableName.size(), 0);
     variablesBuilt = 1;
@@ -301,6 +297,22 @@ void vcdNextFile(unsigned long t)
     restarts++;
     const std::string next = vcdNumberedFileName(vcdFileName, restarts);
     if (!createFile(next)) reportFault("Cannot create", next);
+}
+
+std::vector<std::string> waveformNames()
+{
+    const PhaseTwo& p2 = *phaseTwo;
+    std::vector<std::string> names(std::size_t(p2.numberOfSignalGroups));
+    std::map<std::string, int> holders;
+    for (int g = 0; g < p2.numberOfSignalGroups; g++) {
+        if (p2.groupFirstSerial[g] <= 1) continue;  // Zero and One
+        names[std::size_t(g)] = referenceName(p2.groupNames[g]);
+        holders[names[std::size_t(g)]]++;
+    }
+    for (int g = 0; g < p2.numberOfSignalGroups; g++)
+        if (!names[std::size_t(g)].empty() && holders[names[std::size_t(g)]] > 1)
+            names[std::size_t(g)] += "_" + std::to_string(p2.groupFirstSerial[g]);
+    return names;
 }
 
 std::string vcdNumberedFileName(const std::string& name, int n)

@@ -18,6 +18,7 @@
 #define QUORIL_VCD_H
 
 #include <string>
+#include <vector>
 
 // ---- the dump's settings and state: vcdFileName is set by the command line ----
 extern const char* vcdFileName;  // -V: the file to write, null for none
@@ -49,5 +50,9 @@ void vcdNextFile(unsigned long t);
 // The name of the file after restart n: n inserted before the extension of the last
 // path part (wave.vcd -> wave.2.vcd), appended when it has none (wave -> wave.2).
 std::string vcdNumberedFileName(const std::string& name, int n);
+
+// The variable name of every signal group of PhaseTwo, by group; empty for Zero and
+// One. Options -L and -D name memories by these names too.
+std::vector<std::string> waveformNames();
 
 #endif

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "MemImage.h"
 #include "Vcd.h"
 #include "getopt.h"
 
@@ -34,7 +35,7 @@ int zFlagSet = 0;
 int zSetXa = 0, zSetYa = 0, zSetXb = 0, zSetYb = 0;
 std::string scriptedKeys;
 
-static const char optionLetters[] = "C:c:S:EF:g:K:hmp:P:T:tu:V:W:Xz:";
+static const char optionLetters[] = "C:c:D:S:EF:g:K:hL:mp:P:T:tu:V:W:Xz:";
 
 static const char* const helpText[] = {
     "Command line options:",
@@ -76,6 +77,11 @@ static const char* const helpText[] = {
     " Waveform File (Value Change Dump, for GTKWave)",
     "  -V <file>",
     "   (a restart goes on in <file> with .1, .2, ... before the extension)",
+    " Memory Images (a Rom, Ram or RegisterFile named by its output signal)",
+    "  -L <name>=<file>",
+    "   (words loaded before the run, one hexadecimal word a line)",
+    "  -D <name>=<file>",
+    "   (words written when the run ends, X for undefined bits)",
     " Help",
     "  -h",
 };
@@ -195,11 +201,13 @@ static void applyOption(int option, int argc, char** argv)
     case 'C': setTriple(red_fg, green_fg, blue_fg, option, argc, argv); break;
     case 'c': setTriple(red_bg, green_bg, blue_bg, option, argc, argv); break;
     case 'S': setTriple(red_sw, green_sw, blue_sw, option, argc, argv); break;
+    case 'D': addMemoryDump(os::optarg); break;
     case 'E': earlyExitFlag = 1; break;
     case 'F': copyCut(FunctionKeyString, os::optarg); break;
     case 'g': copyCut(XW_geometry, os::optarg); break;
     case 'K': copyCut(CursorKeyString, os::optarg); break;
     case 'h': writeHelpAndExit(); break;
+    case 'L': addMemoryLoad(os::optarg); break;
     case 'm': connectMuxOnlyFlag = 1; break;
     case 'p': setFlag(profRunTimeFlag, numberOfProfRunTimeFlags, option, argc, argv); break;
     case 'P': scriptedKeys = os::optarg; break;
