@@ -1,0 +1,16 @@
+# The machine (datapath/machine.cpp) and its micro-assembler: the translator's table of
+# lines and errors, the program microasm, and the machine run headless with its
+# microprograms: the sequencer, the halt rule, the memory timing and every example.
+quoril_add_unit_test(MicroAsmTest machine/MicroAsmTest.cpp)
+target_link_libraries(MicroAsmTest PRIVATE microasm_core)
+target_compile_definitions(MicroAsmTest PRIVATE MICROASM_PROGRAM="$<TARGET_FILE:microasm>")
+add_dependencies(MicroAsmTest microasm)
+
+quoril_add_unit_test(MachineTest machine/MachineTest.cpp datapath/ProbeRun.cpp)
+target_include_directories(MachineTest PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/datapath)
+target_link_libraries(MachineTest PRIVATE microasm_core)
+target_compile_definitions(MachineTest PRIVATE
+    MACHINE_PROGRAM="$<TARGET_FILE:machine>"
+    MICROASM_PROGRAM="$<TARGET_FILE:microasm>"
+    MICROPROGRAMS="${PROJECT_SOURCE_DIR}/datapath/microprograms")
+add_dependencies(MachineTest machine microasm)
