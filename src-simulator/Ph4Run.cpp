@@ -5,6 +5,9 @@
 // When the circuit has settled (nothing activated, nothing queued) the next scripted
 // key (-P) is typed; with no keys left a headless run ends there, since nothing can
 // change any more, and a run with a window waits for input instead of spinning.
+// With -A the check steps are performed at each reading point, after a pass's
+// evaluations and before the time advances; a run with steps left does not end or
+// wait when settled, and ends after the last step.
 // With -V the applied changes also go to the waveform file (Vcd), which is brought up
 // to date whenever the loop waits, and completed when the run ends.
 // A pass costs what its events cost: the marked components are found and cleared
@@ -22,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "Check.h"
 #include "FandCOp.h"
 #include "Ph2.h"
 #include "Ph3.h"
@@ -301,17 +305,18 @@ void PhaseFour::run()
         if (settled(*this)) {
             if (scriptedKeysLeft())
                 typeCharacter(static_cast<signed char>(scriptedKeys[nextScriptedKey++]));
-            else if (!phaseFive->windowOpen())
+            else if (!phaseFive->windowOpen() && !checksPending)
                 break;
         }
         if (countingEvents) countPass(skewHeap.getLength());
         evaluateActivated();
         if (phaseFive->superProbeSelect) phaseFive->displaySuperProbes();
         phaseThree->clearActivations();
+        if (checksPending && checkReadingPoint(*this)) break;   // -A: the values of this time are final
         applyNextEvents(*this);
         if (checkEventCountDown <= 0) {
             checkEventCountDown = 1;
-            if (settled(*this) && !scriptedKeysLeft()) {
+            if (settled(*this) && !scriptedKeysLeft() && !checksPending) {
                 if (vcdDumping) vcdFlush();
                 phaseFive->waitForInput();
             }

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "Check.h"
 #include "MemImage.h"
 #include "Ph1.h"
 #include "Ph2.h"
@@ -58,11 +59,15 @@ void Sim(int argc, char** argv, void (*build)())
     build();
     elaborateCircuit(true);
     prepareMemoryImages();
+    if (checkFileName) loadChecks();
     phaseFour = new PhaseFour;
     phaseFive = new PhaseFive;
     if (zFlagSet) phaseFive->reviseView(zSetXa, zSetYa, zSetXb, zSetYb);
     if (!earlyExitFlag) phaseFour->run();
     const int dumpsWritten = writeMemoryDumps();
+    // With -A the report's status ends the program; -E only checked the file.
+    const int checkStatus = checkFileName && !earlyExitFlag ? finishChecks(phaseFour->time) : 0;
     tearDown();
+    if (checkStatus != 0) std::exit(checkStatus);
     if (!dumpsWritten) std::exit(1);
 }

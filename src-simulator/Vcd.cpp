@@ -20,6 +20,30 @@
 const char* vcdFileName = nullptr;
 int vcdDumping = 0;
 
+// Blanks and control characters would end a reference name early.
+static std::string referenceName(const char* name)
+{
+    std::string ref(name);
+    for (char& c : ref)
+        if ((unsigned char)c <= ' ' || c == 127) c = '_';
+    return ref.empty() ? std::string("_") : ref;
+}
+
+std::vector<std::string> waveformNames()
+{
+    const PhaseTwo& p2 = *phaseTwo;
+    std::vector<std::string> names(std::size_t(p2.numberOfSignalGroups));
+    std::map<std::string, int> holders;
+    for (int g = 0; g < p2.numberOfSignalGroups; g++) {
+        if (p2.groupFirstSerial[g] <= 1) continue;  // Zero and One
+        names[std::size_t(g)] = referenceName(p2.groupNames[g]);
+        holders[names[std::size_t(g)]]++;
+    }
+    for (int g = 0; g < p2.numberOfSignalGroups; g++)
+        if (!names[std::size_t(g)].empty() && holders[names[std::size_t(g)]] > 1) names[std::size_t(g)] += "_" + std::to_string(p2.groupFirstSerial[g]);
+    return names;
+}
+
 namespace {
 
 // ---- the file and its buffer ----
@@ -123,21 +147,12 @@ char valueChar(SignalValue v)
     }
 }
 
-// Blanks and control characters would end a reference name early.
-std::string referenceName(const char* name)
-{
-    std::string ref(name);
-    for (char& c : ref)
-        if ((unsigned char)c <= ' ' || c == 127) c = '_';
-    return ref.empty() ? std::string("_") : ref;
-}
-
 void buildVariables()
 {
     const PhaseTwo& p2 = *phaseTwo;
-    const std::vector<std::string> names = waveformNames();
     variableOfWire.assign(std::size_t(p2.numberOfSignals), -1);
     written.assign(std::size_t(p2.numberOfSignals), 'x');
+    const std::vector<std::string> names = waveformNames();
     for (int g = 0; g < p2.numberOfSignalGroups; g++) {
         if (names[std::size_t(g)].empty()) continue;  // Zero and One
         const int k = int(groupOfVariable.size());
@@ -297,22 +312,6 @@ void vcdNextFile(unsigned long t)
     restarts++;
     const std::string next = vcdNumberedFileName(vcdFileName, restarts);
     if (!createFile(next)) reportFault("Cannot create", next);
-}
-
-std::vector<std::string> waveformNames()
-{
-    const PhaseTwo& p2 = *phaseTwo;
-    std::vector<std::string> names(std::size_t(p2.numberOfSignalGroups));
-    std::map<std::string, int> holders;
-    for (int g = 0; g < p2.numberOfSignalGroups; g++) {
-        if (p2.groupFirstSerial[g] <= 1) continue;  // Zero and One
-        names[std::size_t(g)] = referenceName(p2.groupNames[g]);
-        holders[names[std::size_t(g)]]++;
-    }
-    for (int g = 0; g < p2.numberOfSignalGroups; g++)
-        if (!names[std::size_t(g)].empty() && holders[names[std::size_t(g)]] > 1)
-            names[std::size_t(g)] += "_" + std::to_string(p2.groupFirstSerial[g]);
-    return names;
 }
 
 std::string vcdNumberedFileName(const std::string& name, int n)

@@ -47,6 +47,12 @@ void vcdEndFile(unsigned long t);
 // One that cannot be created is reported as at the start; the run goes on without.
 void vcdNextFile(unsigned long t);
 
+// The variable name of every signal group of PhaseTwo, by group: the creator's name
+// (blanks and control characters as '_'), numbered as above where names repeat;
+// empty for Zero and One. Check files (-A) name signals the same way, and -L and -D
+// their memories.
+std::vector<std::string> waveformNames();
+
 // The name of the file after restart n: n inserted before the extension of the last
 // path part (wave.vcd -> wave.2.vcd), appended when it has none (wave -> wave.2).
 std::string vcdNumberedFileName(const std::string& name, int n);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "Check.h"
 #include "MemImage.h"
 #include "Vcd.h"
 #include "getopt.h"
@@ -35,7 +36,7 @@ int zFlagSet = 0;
 int zSetXa = 0, zSetYa = 0, zSetXb = 0, zSetYb = 0;
 std::string scriptedKeys;
 
-static const char optionLetters[] = "C:c:D:S:EF:g:K:hL:mp:P:T:tu:V:W:Xz:";
+static const char optionLetters[] = "A:C:c:D:S:EF:g:K:hL:mp:P:T:tu:V:W:Xz:";
 
 static const char* const helpText[] = {
     "Command line options:",
@@ -77,6 +78,8 @@ static const char* const helpText[] = {
     " Waveform File (Value Change Dump, for GTKWave)",
     "  -V <file>",
     "   (a restart goes on in <file> with .1, .2, ... before the extension)",
+    " Check File (timed keys and expected values; exit status 0 passed, 1 failed, 2 bad file)",
+    "  -A <file>",
     " Memory Images (a Rom, Ram or RegisterFile named by its output signal)",
     "  -L <name>=<file>",
     "   (words loaded before the run, one hexadecimal word a line)",
@@ -198,6 +201,7 @@ static void copyCut(char (&setting)[size], const char* text)
 static void applyOption(int option, int argc, char** argv)
 {
     switch (option) {
+    case 'A': checkFileName = os::optarg; break;
     case 'C': setTriple(red_fg, green_fg, blue_fg, option, argc, argv); break;
     case 'c': setTriple(red_bg, green_bg, blue_bg, option, argc, argv); break;
     case 'S': setTriple(red_sw, green_sw, blue_sw, option, argc, argv); break;

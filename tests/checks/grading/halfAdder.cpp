@@ -1,0 +1,15 @@
+// A student's half adder: sum = a XOR b, carry = a AND b, on the keys a and b.
+#include "Signal.h"
+#include "Schmtc.h"
+#include "ssiPh1.h"
+
+void simnet()
+{
+    Signal a(1, "a"), b(1, "b"), sum(1, "sum"), carry(1, "carry");
+    Switch(SD("aa", 0), a, 'a', Zero, "");
+    Switch(SD("ba", 0), b, 'b', Zero, "");
+    Xor(SD("ab", 0), (a, b), sum);
+    And(SD("bb", 0), (a, b), carry);
+    Probe(SD("ac", 0), sum, "", 0, nullptr);
+    Probe(SD("bc", 0), carry, "", 0, nullptr);
+}
