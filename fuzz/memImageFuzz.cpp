@@ -1,7 +1,8 @@
 // Fuzz target: the memory-image parser of -L on arbitrary text, into memories of a few
 // shapes (the first input byte picks one), then the dump of the result. The parse must
 // never touch storage outside the memory, and every error must be one line that names
-// the file and a line number within the text; the dump must parse back to itself.
+// the file and a line number within the text; the dump must parse back without errors
+// into contents that dump the same (X stands for both UNINITIALIZED and XXX).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -51,7 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writeMemoryImage(m, dump);
     MemoryContents again;
     clearContents(again, shape.words, shape.width);
-    std::ostringstream none;
-    if (parseMemoryImage(dump.str(), "dump", again, none) != 0 || again.codes != m.codes) std::abort();
+    std::ostringstream none, redump;
+    if (parseMemoryImage(dump.str(), "dump", again, none) != 0) std::abort();
+    writeMemoryImage(again, redump);
+    if (redump.str() != dump.str()) std::abort();
     return 0;
 }

@@ -14,3 +14,13 @@ target_compile_definitions(MachineTest PRIVATE
     MICROASM_PROGRAM="$<TARGET_FILE:microasm>"
     MICROPROGRAMS="${PROJECT_SOURCE_DIR}/datapath/microprograms")
 add_dependencies(MachineTest machine microasm)
+
+# Each example with its check file, as the README runs them.
+foreach(example count add multiply sum interpreter)
+    add_test(NAME machine.example.${example}
+        COMMAND ${CMAKE_COMMAND} -DNAME=${example}
+            -DMICROPROGRAMS=${PROJECT_SOURCE_DIR}/datapath/microprograms
+            -DIMAGE_DIR=${CMAKE_CURRENT_BINARY_DIR}/machineExamples
+            -DMICROASM=$<TARGET_FILE:microasm> -DMACHINE=$<TARGET_FILE:machine>
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/machine/runExample.cmake)
+endforeach()
