@@ -137,19 +137,19 @@ void simnet()
     Switch(SD("kz", 0), TickKey, '/', Zero, "");
     Switch(SD("iz", 0), RunKey, 'r', Zero, "");
     Pulser(SD("hz", 0), StepKey, 's', stepPulseLength, Zero);
-    Run_Control(SD("iv-iw", 0), Reset, RunKey, StepKey, mirLoad, halted, enable);
-    Stoppable_Clock(SD("ky", 0), enable, TickKey, Tick);
-    Four_Phase_Clock(SD("kw-kx", 0), Reset, Tick, Ph);
+    Run_Control(SD("mt-mu", 0), Reset, RunKey, StepKey, mirLoad, halted, enable);
+    Stoppable_Clock(SD("mw-mx", 0), enable, TickKey, Tick);
+    Four_Phase_Clock(SD("kw-ky", 0), Reset, Tick, Ph);
     wireProbe("ju", Ph[0]);
     wireProbe("jv", Ph[1]);
     wireProbe("jw", Ph[2]);
     wireProbe("jx", Ph[3]);
 
     // The moments of the cycle: the middle of phase 0 (not while Reset is ONE) and of phase 3.
-    Not(SD("lx", 0), Tick, notTick);
-    Iand(SD("lx", 0), (Ph[0], notTick), Reset, mirLoad);
-    Not(SD("lx", 0), mirLoad, mirWrite);
-    And(SD("ly", 0), (Ph[3], notTick), mpcLoad);
+    Not(SD("ns", 0), Tick, notTick);
+    Iand(SD("nt", 0), (Ph[0], notTick), Reset, mirLoad);
+    Not(SD("nt", 0), mirLoad, mirWrite);
+    And(SD("nu", 0), (Ph[3], notTick), mpcLoad);
 
     Rom(SD("gs-gv", 0), mpc, cstore, controlStoreWords, 32, emptyControlStore);
     ResetableReg16(SD("gw", 0), cstore.sub(31, 16), mirWrite, Reset,

@@ -24,3 +24,9 @@ foreach(example count add multiply sum interpreter)
             -DMICROASM=$<TARGET_FILE:microasm> -DMACHINE=$<TARGET_FILE:machine>
             -P ${CMAKE_CURRENT_SOURCE_DIR}/machine/runExample.cmake)
 endforeach()
+
+# The window under the project's Xvfb: the README's commands, keys typed with xdotool,
+# screenshots checked. It leaves machine.png (the halted machine) in machineWindow/.
+quoril_add_window_test(Machine.windowStepsRunsAndKeepsTheHaltedState
+    ${CMAKE_CURRENT_SOURCE_DIR}/machine/windowTest.sh 180
+    ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/machineWindow)
