@@ -5,12 +5,12 @@
 // low 12 bits, and a clock that runs, steps one microinstruction and stops at a halt.
 //
 // One microinstruction is the four phases of the clock; Tick rises at the start of each
-// phase and falls in its middle:
-//   phase 0, middle   MIR := cstore[mpc]   (also when Reset is released)
-//   phase 1, start    A and B latches load the buses; ALU, shifter, N and Z settle
-//   phase 2, end      MAR := B bus (MAR bit)
-//   phase 3, middle   mem[MAR] := MBR (WR bit); mpc := next address; halt noted
-//   phase 3, end      MBR := C bus, or mem[MAR] with RD; register Cbus := C bus (EnC)
+// phase and falls within it (when the clock runs, 8 of its periods after the rise):
+//   phase 0, Tick falls   MIR := cstore[mpc]   (also when Reset is released)
+//   phase 1, start        A and B latches load the buses; ALU, shifter, N and Z settle
+//   phase 2, end          MAR := B bus (MAR bit)
+//   phase 3, Tick falls   mem[MAR] := MBR (WR bit); mpc := next address; halt noted
+//   phase 3, end          MBR := C bus, or mem[MAR] with RD; register Cbus := C bus (EnC)
 // Next address by Cond: 0 mpc + 1, 1 addr if N, 2 addr if Z, 3 addr.
 // A microinstruction with Cond 3 whose addr is its own address halts: it is carried
 // out once, and the clock stops after the next MIR load, so the run settles.
@@ -31,29 +31,35 @@ static const int stepPulseLength = 50;   // the step key's pulse, far shorter th
 // Construction contents of the control store: all zero until -L replaces them.
 static const unsigned char emptyControlStore[controlStoreWords * 4] = {};
 
-// An oscillator that regenerates its edges: the flip-flop osc is set while its delayed
-// copy is ZERO and cleared while it is ONE (the XXX in between changes nothing), so the
-// waveform never decays. While enable is ZERO it is held cleared. A 4-bit counter on it,
-// cleared with enable, gives the clock line count[3]: 8 oscillator periods a half
-// phase, time for the ripple-carry ALU to settle. Tick is that line XOR the Tick key.
+// An oscillator that regenerates its edges: the flip-flop osc is set while notOsc and
+// enable are ONE and cleared while either is ZERO (the XXX between changes nothing), so
+// the waveform never decays; it is held cleared while enable is ZERO. A counter on it
+// runs 0 .. 9 and is cleared at 10 and while enable is ZERO. The clock line is ONE for
+// the counts 2 .. 9: 8 oscillator periods from each rise of Tick (the ALU's longest
+// carry, after a MAR load, settles in them) and about 2 to the next. Tick is that
+// line XOR the Tick key.
 static void Stoppable_Clock(const SD& coord, const Signal& enable, const Signal& tickKey,
                             const Signal& Tick)
 {
     Module(coord, "Stoppable_Clock", (enable, tickKey), Tick);
     Signal osc(1, "osc");
-    Signal delayed(2, "delayed");
-    Signal notDelayed(1, "notDelayed");
+    Signal notOsc(1, "notOsc");
     Signal setOsc(1, "setOsc");
     Signal clearOsc(1, "clearOsc");
     Signal count(4, "count");
+    Signal atTen(1, "atTen");
+    Signal counting(1, "counting");
+    Signal line(1, "line");
     Dff(SD(coord, "aa", 0), (setOsc, Zero, Zero, clearOsc), osc);
-    Or(SD(coord, "ab", 0), osc, delayed[0]);
-    Or(SD(coord, "ab", 0), delayed[0], delayed[1]);
-    Not(SD(coord, "ac", 0), delayed[1], notDelayed);
-    And(SD(coord, "ba", 0), (enable, notDelayed), setOsc);
-    CiOr(SD(coord, "bb", 0), delayed[1], enable, clearOsc);
-    Counter(SD(coord, "bc", 0), (enable, osc), count);
-    Xor(SD(coord, "cc", 0), (count[3], tickKey), Tick);
+    Not(SD(coord, "ab", 0), osc, notOsc);
+    And(SD(coord, "ba", 0), (enable, notOsc), setOsc);
+    Nand(SD(coord, "bb", 0), (enable, notOsc), clearOsc);
+    Counter(SD(coord, "ac", 0), (counting, osc), count);
+    And(SD(coord, "bc", 0), (count[3], count[1]), atTen);
+    Iand(SD(coord, "bc", 0), enable, atTen, counting);
+    // count[3] or count[2] or count[1]: never all ZERO between two counts above 1.
+    Or(SD(coord, "cc", 0), (count[3], count[2], count[1]), line);
+    Xor(SD(coord, "cc", 0), (line, tickKey), Tick);
 }
 
 // The clock runs while the run switch is on or a step is under way, unless a halt has
@@ -145,7 +151,7 @@ void simnet()
     wireProbe("jw", Ph[2]);
     wireProbe("jx", Ph[3]);
 
-    // The moments of the cycle: the middle of phase 0 (not while Reset is ONE) and of phase 3.
+    // The moments of the cycle: Tick falling in phase 0 (not while Reset is ONE) and in phase 3.
     Not(SD("ns", 0), Tick, notTick);
     Iand(SD("nt", 0), (Ph[0], notTick), Reset, mirLoad);
     Not(SD("nt", 0), mirLoad, mirWrite);

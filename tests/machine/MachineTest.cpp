@@ -143,7 +143,7 @@ TEST_F(Machine, readTakesTheWordAtMarInOneMicroinstruction)
 
 TEST_F(Machine, writeTakesMbrAsItWasBeforeTheCycleAndTheNewMar)
 {
-    // mem[MAR] := MBR in the middle of phase 3: after the MAR load of the same cycle,
+    // mem[MAR] := MBR when Tick falls in phase 3: after the MAR load of the same cycle,
     // before its MBR load.
     ProbeRun r = run("mbr := one\nmar := one; mbr := minus1; wr\nhalt\n", "1234\n5678\n");
     ASSERT_EQ(dump.size(), 4096u) << r.errText;
@@ -166,6 +166,19 @@ TEST_F(Machine, marAddressesTheMemoryWithItsLowTwelveBits)
     ProbeRun r = run("r1 := not r9\nmar := r1; r3 := mem\nhalt\n", "@F04\n4242\n");
     EXPECT_EQ(r.word("mar"), 0xFF04);
     EXPECT_EQ(r.word("R3"), 0x4242);
+}
+
+TEST_F(Machine, theLongestCarryHasSettledWhenTheSequencerAndTheRegistersTakeIt)
+{
+    // MAR loads at the end of phase 2; the word 0xFFFF then passes the memory, the
+    // A-multiplexer and a carry through all sixteen bits (0xFFFF + 1) before Tick falls
+    // in phase 3 (Z for the sequencer) and before the phase ends (r3).
+    ProbeRun r = run("mar := one; r3 := mem + one; if z goto isZero\nhalt\nisZero: r4 := one\nhalt\n", "0\nFFFF\n");
+    EXPECT_EQ(r.word("R3"), 0x0000);
+    EXPECT_EQ(r.word("R4"), 0x0001);
+    r = run("mar := one; r3 := mem + one; if n goto negative\nhalt\nnegative: r4 := one\nhalt\n", "0\n7FFF\n");
+    EXPECT_EQ(r.word("R3"), 0x8000);
+    EXPECT_EQ(r.word("R4"), 0x0001);
 }
 
 struct ExampleRow {
