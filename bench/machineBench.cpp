@@ -116,7 +116,7 @@ void ImageLoad(benchmark::State& state)
     }
     state.SetComplexityN(words);
 }
-BENCHMARK(ImageLoad)->RangeMultiplier(4)->Range(1 << 10, 1 << 20)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(ImageLoad)->RangeMultiplier(4)->Range(1 << 10, 1 << 20)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 void ImageDump(benchmark::State& state)
 {
@@ -132,6 +132,6 @@ void ImageDump(benchmark::State& state)
     }
     state.SetComplexityN(words);
 }
-BENCHMARK(ImageDump)->RangeMultiplier(4)->Range(1 << 10, 1 << 20)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(ImageDump)->RangeMultiplier(4)->Range(1 << 10, 1 << 20)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace

@@ -3,6 +3,7 @@
 // Rom images replace the Rom's byte parameters once, before the run.
 #include "MemImage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -174,7 +175,7 @@ struct MemoryRequest {
 static std::vector<MemoryRequest> loads, dumps;
 static std::map<int, MemoryContents> initialContents;   // by component index
 
-static MemoryRequest request(const char* option, const char* text)
+static MemoryRequest requestFrom(const char* option, const char* text)
 {
     std::string t(text ? text : "");
     std::string::size_type eq = t.find('=');
@@ -183,8 +184,8 @@ static MemoryRequest request(const char* option, const char* text)
                          wellFormed};
 }
 
-void addMemoryLoad(const char* text) { loads.push_back(request("-L", text)); }
-void addMemoryDump(const char* text) { dumps.push_back(request("-D", text)); }
+void addMemoryLoad(const char* text) { loads.push_back(requestFrom("-L", text)); }
+void addMemoryDump(const char* text) { dumps.push_back(requestFrom("-D", text)); }
 
 static bool isRom(int c) { return phaseTwo->logicEvaluate[c] == rom; }
 
@@ -348,6 +349,7 @@ int writeMemoryDumps()
     for (const MemoryRequest& r : dumps) {
         MemoryContents m;
         presentContents(r.cind, m);
+        errno = 0;
         std::ofstream out(r.file, std::ios::trunc);
         if (out) writeMemoryImage(m, out);
         if (out) out.flush();

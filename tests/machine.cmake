@@ -30,3 +30,7 @@ endforeach()
 quoril_add_window_test(Machine.windowStepsRunsAndKeepsTheHaltedState
     ${CMAKE_CURRENT_SOURCE_DIR}/machine/windowTest.sh 180
     ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/machineWindow)
+
+# The README's headless commands for the machine, as written.
+add_test(NAME Machine.readmeCommandsRunAsWritten
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/machine/readmeCommands.sh ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR})
