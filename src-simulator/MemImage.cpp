@@ -187,6 +187,12 @@ static MemoryRequest requestFrom(const char* option, const char* text)
 void addMemoryLoad(const char* text) { loads.push_back(requestFrom("-L", text)); }
 void addMemoryDump(const char* text) { dumps.push_back(requestFrom("-D", text)); }
 
+void clearMemoryRequests()
+{
+    loads.clear();
+    dumps.clear();
+}
+
 static bool isRom(int c) { return phaseTwo->logicEvaluate[c] == rom; }
 
 static bool isMemory(int c)

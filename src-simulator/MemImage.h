@@ -37,6 +37,8 @@ void writeMemoryImage(const MemoryContents& m, std::ostream& out);
 // ---- the command line's requests; text is "<name>=<file>" ----
 void addMemoryLoad(const char* text);
 void addMemoryDump(const char* text);
+// Forgets every request (a harness that scans many command lines in one process).
+void clearMemoryRequests();
 
 // After elaboration, before the run: finds every named memory, reads every -L file and
 // creates every -D file. Any error is reported (one line each) and ends the program
