@@ -8,8 +8,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "EvalHarness.h"
 #include "MemImage.h"
 #include "ProbeRun.h"
+#include "vlsiPh1.h"
 
 namespace {
 
@@ -216,6 +218,40 @@ TEST_F(MemoryFiles, everyFaultOfAllRequestsIsReported)
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.errText.find(dir + "/wide.img:1: word 100 is wider than the memory's 8 bits\n"), std::string::npos);
     EXPECT_NE(r.errText.find("-D nothing=x: no Rom"), std::string::npos) << r.errText;
+}
+
+// In-process: the image is the contents again after a restart (state 0), even after
+// the run wrote over it.
+TEST(MemoryImageRestart, everyRunStartsFromTheImage)
+{
+    char name[] = "/tmp/memRestartXXXXXX";
+    ASSERT_GE(mkstemp(name), 0);
+    std::ofstream(name) << "5\n6\n";
+    Signal ra(1, "ra"), wa(1, "wa"), wc(1, "wc"), we(1, "we"), din(4, "din"), q(4, "q");
+    Ram(SD("aa", 0), (we, wc, wa, ra), din, q, 2, 4, 1, 1, 1);
+    elaborate();
+    addMemoryLoad((std::string("q=") + name).c_str());
+    prepareMemoryImages();
+    drive(we, "1");
+    drive(wc, "0");
+    drive(wa, "0");
+    drive(ra, "0");
+    evaluateAndSettle(0);
+    EXPECT_EQ(current(q), "0101");
+    drive(din, "1111");
+    drive(wc, "1");
+    evaluateAndSettle(0);   // word 0 := 1111
+    EXPECT_EQ(current(q), "1111");
+    phaseFour->runInitialize();
+    drive(we, "1");
+    drive(wc, "0");
+    drive(ra, "0");
+    evaluateAndSettle(0);
+    EXPECT_EQ(current(q), "0101");
+    drive(ra, "1");
+    evaluateAndSettle(0);
+    EXPECT_EQ(current(q), "0110");
+    std::remove(name);
 }
 
 }  // namespace
