@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "MemImage.h"
 #include "cmdLine.h"
 #include "getopt.h"
 
@@ -135,6 +136,7 @@ Scan scan(std::vector<std::string> words)
 {
     atProgramStart().restore();
     optionScanner::reset();
+    clearMemoryRequests();   // -L and -D would pile up over the scans
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(&w[0]);
     argv.push_back(nullptr);

@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 dir="${FUZZ_BUILD_DIR:-build-fuzz}"
-targets="${FUZZ_TARGETS:-cmdLine eventQueue windowInput checkFile imageName browserRequest}"
+targets="${FUZZ_TARGETS:-cmdLine eventQueue windowInput checkFile imageName browserRequest memImage microAsm}"
 jobs="${FUZZ_JOBS:-1}"
 
 scripts/setup.sh fuzz

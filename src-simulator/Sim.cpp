@@ -8,6 +8,7 @@
 #include "Browser.h"
 #include "Check.h"
 #include "Image.h"
+#include "MemImage.h"
 #include "OutputFault.h"
 #include "Ph1.h"
 #include "Ph2.h"
@@ -75,12 +76,14 @@ void Sim(int argc, char** argv, void (*build)())
     if (browserViewAddress) openBrowserView(argv[0]);
     build();
     elaborateCircuit(true);
+    prepareMemoryImages();
     if (checkFileName) loadChecks();
     phaseFour = new PhaseFour;
     phaseFive = new PhaseFive;
     imageSizeWithoutWindow();
     if (zFlagSet) phaseFive->reviseView(zSetXa, zSetYa, zSetXb, zSetYb);
     if (!earlyExitFlag) run(argv[0]);
+    writeMemoryDumps();
     // With -A the report's status ends the program; -E only checked the file.
     const int checkStatus = checkFileName && !earlyExitFlag ? finishChecks(phaseFour->time) : 0;
     imageRunEnded();   // -I: the picture of the end, while the display still exists

@@ -56,11 +56,16 @@ void vcdNextFile(unsigned long t);
 
 // The variable name of every signal group of PhaseTwo, by group: the creator's name
 // (blanks and control characters as '_'), numbered as above where names repeat;
-// empty for Zero and One. Check files (-A) name signals the same way.
+// empty for Zero and One. Check files (-A) name signals the same way, and -L and -D
+// their memories.
 std::vector<std::string> waveformNames();
 
 // The name of the file after restart n: n inserted before the extension of the last
 // path part (wave.vcd -> wave.2.vcd), appended when it has none (wave -> wave.2).
 std::string vcdNumberedFileName(const std::string& name, int n);
+
+// The variable name of every signal group of PhaseTwo, by group; empty for Zero and
+// One. Options -L and -D name memories by these names too.
+std::vector<std::string> waveformNames();
 
 #endif

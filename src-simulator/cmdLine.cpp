@@ -11,6 +11,7 @@
 #include "Browser.h"
 #include "Check.h"
 #include "Image.h"
+#include "MemImage.h"
 #include "Vcd.h"
 #include "getopt.h"
 
@@ -37,7 +38,7 @@ int zFlagSet = 0;
 int zSetXa = 0, zSetYa = 0, zSetXb = 0, zSetYb = 0;
 std::string scriptedKeys;
 
-static const char optionLetters[] = "A:C:c:S:EF:g:H:I:K:hmp:P:T:tu:V:W:Xz:";
+static const char optionLetters[] = "A:C:c:D:S:EF:g:H:I:K:hL:mp:P:T:tu:V:W:Xz:";
 
 static const char* const helpText[] = {
     "Command line options:",
@@ -88,6 +89,11 @@ static const char* const helpText[] = {
     " Browser View (the schematic in a web page while the run goes on)",
     "  -H <port>  or  -H <address>:<port>",
     "   (on 127.0.0.1 unless an address is given; the page's address goes to stderr)",
+    " Memory Images (a Rom, Ram or RegisterFile named by its output signal)",
+    "  -L <name>=<file>",
+    "   (words loaded before the run, one hexadecimal word a line)",
+    "  -D <name>=<file>",
+    "   (words written when the run ends, X for undefined bits)",
     " Help",
     "  -h",
 };
@@ -208,6 +214,7 @@ static void applyOption(int option, int argc, char** argv)
     case 'C': setTriple(red_fg, green_fg, blue_fg, option, argc, argv); break;
     case 'c': setTriple(red_bg, green_bg, blue_bg, option, argc, argv); break;
     case 'S': setTriple(red_sw, green_sw, blue_sw, option, argc, argv); break;
+    case 'D': addMemoryDump(os::optarg); break;
     case 'E': earlyExitFlag = 1; break;
     case 'F': copyCut(FunctionKeyString, os::optarg); break;
     case 'g': copyCut(XW_geometry, os::optarg); break;
@@ -215,6 +222,7 @@ static void applyOption(int option, int argc, char** argv)
     case 'K': copyCut(CursorKeyString, os::optarg); break;
     case 'h': writeHelpAndExit(); break;
     case 'I': imageFileName = os::optarg; break;
+    case 'L': addMemoryLoad(os::optarg); break;
     case 'm': connectMuxOnlyFlag = 1; break;
     case 'p': setFlag(profRunTimeFlag, numberOfProfRunTimeFlags, option, argc, argv); break;
     case 'P': scriptedKeys = os::optarg; break;

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "Event.h"
+#include "MemImage.h"
 #include "Ph2.h"
 #include "Ph3.h"
 #include "Ph4.h"
@@ -116,8 +117,12 @@ void multiPortRam(int cind)
     int& state = phaseTwo->state[cind];
     if (state == 0) {
         state = 1;
-        std::fill_n(phaseTwo->internal32BitVariables[cind],
-                    phaseTwo->numberOfInternal32BitVariables[cind], 0u);
+        const unsigned int* image = memoryImage(cind);  // -L: the loaded words, else all UNINITIALIZED
+        if (image)
+            std::copy_n(image, phaseTwo->numberOfInternal32BitVariables[cind], phaseTwo->internal32BitVariables[cind]);
+        else
+            std::fill_n(phaseTwo->internal32BitVariables[cind],
+                        phaseTwo->numberOfInternal32BitVariables[cind], 0u);
         std::fill_n(phaseTwo->internal8BitVariables[cind],
                     phaseTwo->numberOfInternal8BitVariables[cind], 0);
     }

@@ -18,8 +18,8 @@ enum MultiPortParameter {
 
 // Pins: control r*P .. r*P+P-1 read address r; from base = R*P + w*(P+2): write address w,
 // then its clock C and enable E; data w*B .. w*B+B-1 write data w; outputs r*B .. read r.
-// State 0 before the first evaluation of a run (clears the storage and the write-port
-// states), 1 afterwards. Write ports first, each on its clock's rise while E is ONE; then
+// State 0 before the first evaluation of a run (sets the storage to the -L image, or
+// to all UNINITIALIZED, and clears the write-port states), 1 afterwards. Write ports first, each on its clock's rise while E is ONE; then
 // every read port queues its word 10 units ahead, straight into the event queue.
 void multiPortRam(int cind);
 
