@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 
+#include "Image.h"
 #include "Ph2.h"
 #include "Ph3.h"
 #include "Ph4.h"
@@ -632,6 +633,7 @@ void finishOp()
     else
         progress.passed++;
     progress.lineFailed = 0;
+    imageNextFrame();   // -I with frames: one picture of each step as it ends
 }
 
 unsigned long later(unsigned long t, unsigned long d) { return ULONG_MAX - t < d ? ULONG_MAX : t + d; }

@@ -9,7 +9,8 @@
 // such placeholder becomes the frame number, from 0, and every other % stays as it is
 // (the name never reaches a printf format). Frame 0 is written when the circuit
 // first settles, and one more each time it has settled after a scripted key (-P) or
-// whenever imageNextFrame is called; a run that never settles gets frame 0 at its end.
+// whenever imageNextFrame is called (as each step of a check file, -A, ends); a run
+// that never settles gets frame 0 at its end.
 // A plain name is written once, when the run ends.
 //
 // Faults: a name that is neither .svg nor .png, or a file that cannot be created (a

@@ -5,7 +5,7 @@ quoril_add_unit_test(ImageTest image/ImageTest.cpp)
 quoril_add_circuit(image_halfAdder image/halfAdder.cpp)
 
 set(quorilImageCases svgIsWellFormedWithPanesByColour pngWithoutAnyXServer framesAfterScriptedKeys
-    writeFailureAtTheEnd buildFaultLeavesFilesAlone)
+    framesAfterCheckSteps writeFailureAtTheEnd buildFaultLeavesFilesAlone)
 foreach(case IN LISTS quorilImageCases)
     add_test(NAME image.${case}
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/image/imageTest.sh ${case} $<TARGET_FILE:image_halfAdder>

@@ -98,6 +98,17 @@ case_framesAfterScriptedKeys() {
     xmllint --noout - <g%%-002.svg || fail "a frame's SVG does not read"   # a name, to xmllint, is a URI
 }
 
+# With a check file (-A), one frame as each of its steps ends.
+case_framesAfterCheckSteps() {
+    run -X -P a -I state.svg   # where the panes are
+    printf 'key a  expect sum=1 carry=0\nkey b  expect sum=0 carry=1\n' > steps.chk
+    run -X -A steps.chk -I f-%d.png
+    for n in 0 1; do [ -s f-$n.png ] || fail "no frame f-$n.png"; done
+    [ ! -e f-2.png ] || fail "a frame too many"
+    expectPanes f-0.png $one $zero $one $zero
+    expectPanes f-1.png $one $one $zero $one
+}
+
 case_writeFailureAtTheEnd() {
     ln -s /dev/full full.png
     timeout 60 "$halfAdder" -X -I full.png >/dev/null 2>err.txt
