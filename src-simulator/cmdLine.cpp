@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "OutputFault.h"
 #include "Vcd.h"
 #include "getopt.h"
 
@@ -82,10 +83,11 @@ static const char* const helpText[] = {
 
 void (*commandLineExit)(int) = std::exit;
 
+// Exit status 0, or 1 when the help could not be written (OutputFault).
 static void writeHelpAndExit()
 {
     for (const char* line : helpText) std::cerr << line << std::endl;
-    commandLineExit(0);
+    commandLineExit(programExitStatus());
 }
 
 // ---- number conversion ----
