@@ -12,6 +12,7 @@
 #include "Check.h"
 #include "Image.h"
 #include "MemImage.h"
+#include "OutputFault.h"
 #include "Vcd.h"
 #include "getopt.h"
 
@@ -100,10 +101,11 @@ static const char* const helpText[] = {
 
 void (*commandLineExit)(int) = std::exit;
 
+// Exit status 0, or 1 when the help could not be written (OutputFault).
 static void writeHelpAndExit()
 {
     for (const char* line : helpText) std::cerr << line << std::endl;
-    commandLineExit(0);
+    commandLineExit(programExitStatus());
 }
 
 // ---- number conversion ----

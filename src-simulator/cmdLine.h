@@ -25,7 +25,8 @@ extern int zFlagSet;                    // -z: initial zoom, window pixels
 extern int zSetXa, zSetYa, zSetXb, zSetYb;
 extern std::string scriptedKeys;        // -P: keys typed once the circuit has settled
 
-// Scans all options and sets the globals above; exits 0 after -h.
+// Scans all options and sets the globals above; exits after -h, with 0 (1 when the
+// help could not be written).
 void commandLine(int gargc, char** gargv);
 // How -h ends the program: std::exit. A harness that scans many command lines in one
 // process replaces it with a function that does not return to commandLine.

@@ -261,6 +261,19 @@ TEST_P(OutputFault, isReportedOnceAndEndsWithItsStatus)
 INSTANTIATE_TEST_SUITE_P(Table, OutputFault, testing::ValuesIn(faultRows),
                          [](const testing::TestParamInfo<FaultRow>& info) { return std::string(info.param.name); });
 
+// The help is the result of -h: lost on a full standard error, it ends with 1.
+TEST(OutputFaultOfHelp, helpOnFullStandardErrorEndsWithOne)
+{
+    for (Sink err : {Sink::pipe, Sink::devFull}) {
+        ChildSetup s;
+        s.argv = {DATAPATH_PROGRAM, "-h"};
+        s.err = err;
+        const Outcome o = run(s);
+        ASSERT_FALSE(o.timedOut);
+        EXPECT_EQ(o.exitCode, err == Sink::pipe ? 0 : 1) << o.err;
+    }
+}
+
 // ---- runs ended by a signal ----
 
 struct SignalRow {
