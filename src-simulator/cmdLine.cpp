@@ -86,7 +86,7 @@ static const char* const helpText[] = {
     " Image File (the schematic as the window shows it, .svg or .png)",
     "  -I <file>",
     "   (written when the run ends; a name with %d or %03d makes frames,",
-    "    one once settled and one after each scripted key)",
+    "    one once settled and one after each scripted key or check step)",
     " Browser View (the schematic in a web page while the run goes on)",
     "  -H <port>  or  -H <address>:<port>",
     "   (on 127.0.0.1 unless an address is given; the page's address goes to stderr)",
