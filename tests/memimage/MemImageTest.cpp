@@ -220,6 +220,14 @@ TEST_F(MemoryFiles, everyFaultOfAllRequestsIsReported)
     EXPECT_NE(r.errText.find("-D nothing=x: no Rom"), std::string::npos) << r.errText;
 }
 
+TEST_F(MemoryFiles, aDumpThatCannotBeWrittenIsReportedWithExitCodeOne)
+{
+    ProbeRun r = run("", {"-D", "romData=/dev/full"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.errText.find("Cannot write memory dump /dev/full: No space left on device\n"), std::string::npos)
+        << r.errText;
+}
+
 // In-process: the image is the contents again after a restart (state 0), even after
 // the run wrote over it.
 TEST(MemoryImageRestart, everyRunStartsFromTheImage)
