@@ -135,6 +135,9 @@ int parseMemoryImage(const std::string& text, const std::string& fileName, Memor
         } else if (!wordFits(s, m.width)) {
             fault("word " + s + " is wider than the memory's " + std::to_string(m.width) + " bits");
             address++;
+        } else if (!m.holdsUndefined && s.find_first_of("Xx") != std::string::npos) {
+            fault("word " + s + " has undefined bits (X), which a Rom cannot hold");
+            address++;
         } else {
             storeWord(m, static_cast<int>(address++), s);
         }
@@ -255,14 +258,6 @@ static void replaceRomBytes(int c, const MemoryContents& m)
     phaseTwo->numberOfByteParameters[c] = static_cast<int>(n);
 }
 
-static bool hasUndefinedWord(const MemoryContents& m)
-{
-    for (int a = 0; a < m.words; a++)
-        for (int b = 0; b < m.width; b++)
-            if (codeOf(m, a, b) == xxxCode) return true;
-    return false;
-}
-
 static int loadImage(const MemoryRequest& r)
 {
     std::string text;
@@ -272,11 +267,8 @@ static int loadImage(const MemoryRequest& r)
     }
     MemoryContents m;
     sizeFor(r.cind, m);
-    int errors = parseMemoryImage(text, r.file, m, std::cerr);
-    if (errors == 0 && isRom(r.cind) && hasUndefinedWord(m)) {
-        std::cerr << r.file << ":0: a Rom holds no undefined bits (X) for " << r.name << std::endl;
-        errors++;
-    }
+    m.holdsUndefined = !isRom(r.cind);
+    const int errors = parseMemoryImage(text, r.file, m, std::cerr);
     if (errors > 0) return errors;
     if (isRom(r.cind)) replaceRomBytes(r.cind, m);
     else initialContents[r.cind] = std::move(m);

@@ -20,6 +20,7 @@ struct MemoryContents {
     int words = 0;
     int width = 0;
     int storeWordsPerWord = 1;
+    bool holdsUndefined = true;   // false for a Rom: X digits are refused
     std::vector<unsigned int> codes;
 };
 

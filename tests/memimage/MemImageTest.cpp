@@ -190,14 +190,14 @@ TEST_F(MemoryFiles, faultsEndTheProgramBeforeTheRunWithExitCodeOne)
 {
     file("wide.img", "1\n100\n");
     file("far.img", "@9\n1\n");
-    file("x.img", "X1\n");
+    file("x.img", "01\nX1\n");
     const OptionFault rows[] = {
         {"-L", "nothing=$/wide.img", "-L nothing=$/wide.img: no Rom, Ram or RegisterFile has the output signal nothing\n"},
         {"-D", "written=$/d", "-D written=$/d: no Rom, Ram or RegisterFile has the output signal written\n"},
         {"-L", "romData", "-L romData: <name>=<file> expected\n"},
         {"-L", "romData=$/wide.img", "$/wide.img:2: word 100 is wider than the memory's 8 bits\n"},
         {"-L", "ramData=$/far.img", "$/far.img:1: address 9 is beyond the memory's 8 words\n"},
-        {"-L", "romData=$/x.img", "$/x.img:0: a Rom holds no undefined bits (X) for romData\n"},
+        {"-L", "romData=$/x.img", "$/x.img:2: word X1 has undefined bits (X), which a Rom cannot hold\n"},
         {"-L", "romData=$/missing.img", "$/missing.img:0: cannot read the image for romData: No such file or directory\n"},
         {"-D", "romData=$/no/such/dir", "$/no/such/dir:0: cannot create the memory dump of romData: No such file or directory\n"},
     };
@@ -218,6 +218,14 @@ TEST_F(MemoryFiles, everyFaultOfAllRequestsIsReported)
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.errText.find(dir + "/wide.img:1: word 100 is wider than the memory's 8 bits\n"), std::string::npos);
     EXPECT_NE(r.errText.find("-D nothing=x: no Rom"), std::string::npos) << r.errText;
+}
+
+TEST_F(MemoryFiles, aDumpThatCannotBeWrittenIsReportedWithExitCodeOne)
+{
+    ProbeRun r = run("", {"-D", "romData=/dev/full"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.errText.find("Cannot write memory dump /dev/full: No space left on device\n"), std::string::npos)
+        << r.errText;
 }
 
 // In-process: the image is the contents again after a restart (state 0), even after
