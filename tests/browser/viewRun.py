@@ -6,7 +6,6 @@ import socket
 import subprocess
 import threading
 import time
-import urllib.parse
 
 ADDRESS_LINE = re.compile(r"^Browser view: (http://127\.0\.0\.1:(\d+)/\?token=([0-9a-f]{32}))$")
 
