@@ -22,7 +22,7 @@ body { margin: 0; font: 14px sans-serif; background: #fff; color: #000; }
 #state { margin-left: 12px; color: #a00; }
 #view { position: relative; display: inline-block; }
 #picture { display: block; margin: 0; user-select: none; -webkit-user-drag: none; }
-#frame { position: absolute; border: 1px solid #f00; pointer-events: none; display: none; }
+#frame { position: absolute; border: 1px dashed #f00; pointer-events: none; display: none; }
 </style>
 </head>
 <body>

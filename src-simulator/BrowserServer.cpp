@@ -142,7 +142,6 @@ void serveEvents(const httplib::Request&, httplib::Response& res)
         res.status = 503;
         return;
     }
-    res.set_header("Cache-Control", "no-store");
     res.set_chunked_content_provider(
         "text/event-stream",
         [seen](std::size_t, httplib::DataSink& sink) {

@@ -11,6 +11,8 @@
 // wait when settled, and ends after the last step.
 // With -V the applied changes also go to the waveform file (Vcd), which is brought up
 // to date whenever the loop waits, and completed when the run ends.
+// With -H the page's input is acted on and its picture published wherever the window
+// is polled (Browser); a run with a page, like one with a window, waits when settled.
 // A pass costs what its events cost: the marked components are found and cleared
 // through PhaseThree's index of the marks, and the settled test reads two counts.
 // The benchmark build (QUORIL_COUNT_EVENTS) counts the work of the run and writes it
@@ -26,9 +28,9 @@
 #include <string>
 #include <vector>
 
+#include "Browser.h"
 #include "Check.h"
 #include "FandCOp.h"
-#include "Browser.h"
 #include "Image.h"
 #include "Ph2.h"
 #include "Ph3.h"

@@ -5,6 +5,7 @@
 #include <climits>
 #include <string>
 
+#include "Browser.h"
 #include "circuitBuilding.h"
 #include "cmdLine.h"
 
@@ -44,6 +45,7 @@ void defaultsKept()
     EXPECT_EQ(zFlagSet, 0);
     EXPECT_EQ(zSetXa + zSetYa + zSetXb + zSetYb, 0);
     EXPECT_EQ(scriptedKeys, "");
+    EXPECT_EQ(browserViewAddress, nullptr);
 }
 
 const std::string longText(40, 'D');
@@ -138,6 +140,11 @@ const Row rows[] = {
     {"hugeFlagValueSaturates", {"-p", "1", "0x7fffffffffff", "-p", "2", "-99999999999"}, [] {
          EXPECT_EQ(profRunTimeFlag[1], INT_MAX);
          EXPECT_EQ(profRunTimeFlag[2], INT_MIN);
+     }, ""},
+    {"browserViewTakesItsAddress", {"-H", "127.0.0.1:8080", "-X"}, [] {
+         ASSERT_NE(browserViewAddress, nullptr);
+         EXPECT_STREQ(browserViewAddress, "127.0.0.1:8080");   // opened by Sim, not here
+         EXPECT_EQ(useXDisplay, 0);
      }, ""},
     {"scriptedKeysKeptWhole", {"-P", std::string(5000, 'a') + "b"}, [] {
          EXPECT_EQ(scriptedKeys.size(), 5001u);

@@ -9,13 +9,13 @@
 #   bench/browser/servingCost.py build/datapath/datapath [CYCLES] [ROUNDS]
 #
 # Only 127.0.0.1 is used. Each variant runs ROUNDS times (default 3); the best counts.
+import multiprocessing
 import os
 import re
 import socket
 import subprocess
 import sys
 import tempfile
-import multiprocessing
 import time
 
 ADDRESS = re.compile(r"^Browser view: http://127\.0\.0\.1:(\d+)/\?token=([0-9a-f]{32})$", re.M)

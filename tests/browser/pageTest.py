@@ -68,6 +68,9 @@ class Page:
         return subprocess.run(["convert", self.shot, "-format", f"%[hex:p{{{x + xy[0]},{y + xy[1]}}}]", "info:"],
                               capture_output=True, text=True, check=True).stdout.strip()[:6]
 
+    def time_line(self):
+        return self.d.find_element(By.ID, "timeLine").text
+
     def frame_box(self):
         return self.d.execute_script("const s = document.getElementById('frame').style;"
                                      "return [s.display, parseInt(s.left), parseInt(s.top)];")
@@ -102,9 +105,12 @@ def main(program, out):
         page.wait("the first picture", lambda: page.frames() > 0)
         page.wait("R0 cleared while Reset is held", lambda: page.pixel(R0_BIT0) == PALE_GREEN)
 
+        # Each key once the one before has shown in the time line and the run is idle.
         for key in "'////////":
+            before = page.time_line()
             ActionChains(d).send_keys(key).perform()
-            time.sleep(0.1)
+            page.wait(f"the time line after {key}", lambda: page.time_line() != before)
+            run.wait_idle()
         page.wait("R0 bit 0 green after one cycle", lambda: page.pixel(R0_BIT0) == GREEN)
         time.sleep(0.5)   # the last picture of the settled cycle
         d.save_screenshot(os.path.join(out, "browser.png"))

@@ -6,7 +6,6 @@ import socket
 import subprocess
 import threading
 import time
-import urllib.parse
 
 ADDRESS_LINE = re.compile(r"^Browser view: (http://127\.0\.0\.1:(\d+)/\?token=([0-9a-f]{32}))$")
 
@@ -75,12 +74,25 @@ class ViewRun:
         status, _ = self.request("POST", "/input", text)
         assert status == 204, f"input {text!r}: {status}"
 
-    def type_keys(self, keys, pause=0.1):
-        """Keys as a person types them: the circuit settles between two (as in the
-        window, keys that come at once are acted on at once)."""
+    def wait_idle(self, seconds=20):
+        """Until the run waits for input: its main thread asleep for 50 ms on end (a
+        moment's wait for its standard error to drain does not last that long)."""
+        end = time.monotonic() + seconds
+        asleep = 0
+        while asleep < 10:
+            if time.monotonic() > end:
+                raise AssertionError("the run never went idle")
+            with open(f"/proc/{self.process.pid}/task/{self.process.pid}/stat") as f:
+                state = f.read().rsplit(")", 1)[1].split()[0]
+            asleep = asleep + 1 if state == "S" else 0
+            time.sleep(0.005)
+
+    def type_keys(self, keys):
+        """Keys as a person types them, each once the circuit has settled after the one
+        before (as in the window, keys that come at once are acted on at once)."""
         for k in keys:
             self.post_event(f"1 {ord(k)}")
-            time.sleep(pause)
+            self.wait_idle()
 
     def end(self, seconds=10):
         """F10 through the page; the exit status."""
