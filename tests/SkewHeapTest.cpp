@@ -77,7 +77,7 @@ TEST(SkewHeap, earlierEventBecomesRoot)
     heap.add(eventAt(20, 1));
     heap.add(eventAt(30, 2));
     heap.add(eventAt(5, 3));
-    EXPECT_EQ(heap.root->signalSerialNumber, 3);
+    EXPECT_EQ(heap.minChange().signalSerialNumber, 3);
     EXPECT_EQ(heap.getLength(), 3);
 }
 
@@ -122,9 +122,9 @@ static RefNode* refMerge(RefNode* h1, RefNode* h2)
 }
 
 // Preorder (id, children) of both trees, with explicit stacks: the trees may be deep.
-static bool sameTree(const Event* a, const RefNode* b)
+static bool sameTree(const SkewHeap& heap, const RefNode* b)
 {
-    std::vector<std::pair<const Event*, const RefNode*>> stack{{a, b}};
+    std::vector<std::pair<SkewHeap::NodeLink, const RefNode*>> stack{{heap.root, b}};
     while (!stack.empty()) {
         auto [x, y] = stack.back();
         stack.pop_back();
@@ -132,9 +132,9 @@ static bool sameTree(const Event* a, const RefNode* b)
             if (x || y) return false;
             continue;
         }
-        if (x->signalSerialNumber != y->id || x->time != y->time) return false;
-        stack.push_back({x->rptr, y->r});
-        stack.push_back({x->lptr, y->l});
+        if (heap.change(x).signalSerialNumber != y->id || heap.node(x).time != y->time) return false;
+        stack.push_back({heap.node(x).right, y->r});
+        stack.push_back({heap.node(x).left, y->l});
     }
     return true;
 }
@@ -177,7 +177,7 @@ static void mirrorRandomSequence(unsigned seed, int pattern, int operations, int
             nextId++;
         }
         if (k % compareEvery == 0 || k == operations - 1) {
-            ASSERT_TRUE(sameTree(heap.root, ref.root)) << "after operation " << k;
+            ASSERT_TRUE(sameTree(heap, ref.root)) << "after operation " << k;
         }
     }
 }
@@ -210,9 +210,8 @@ TEST(SkewHeap, longRightPathDoesNotExhaustTheStack)
         heap.add(eventAt(top - 2 * i, 1));
         heap.add(eventAt(top - 2 * i + 1, 1));
     }
-    const Event* node = heap.root;
     long rightPath = 0;
-    for (; node; node = node->rptr) rightPath++;
+    for (SkewHeap::NodeLink n = heap.root; n; n = heap.node(n).right) rightPath++;
     EXPECT_GE(rightPath, pairs);
     heap.add(eventAt(top + 1, 2));
     EXPECT_EQ(heap.getLength(), 2 * pairs + 2);
