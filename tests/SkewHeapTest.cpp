@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SkewHeap.h"
+#include "referenceSkewHeap.h"
 
 // Events carry their insertion number in signalSerialNumber, so orders read e1, e2, ...
 static Event eventAt(unsigned long time, int id)
@@ -98,29 +99,6 @@ TEST(SkewHeap, timesCompareUnsigned)
     EXPECT_EQ(leaveOrder({~0ul, 1ul << 63, 0}), (std::vector<int>{3, 2, 1}));
 }
 
-// The recursive merge rule as written, on nodes of its own.
-struct RefNode {
-    unsigned long time;
-    int id;
-    RefNode* l = nullptr;
-    RefNode* r = nullptr;
-};
-
-static RefNode* refMerge(RefNode* h1, RefNode* h2)
-{
-    if (!h1) return h2;
-    if (!h2) return h1;
-    if (h2->time < h1->time) return refMerge(h2, h1);
-    RefNode* lchild = h1->l;
-    if (lchild) {
-        h1->l = refMerge(h1->r, h2);
-        h1->r = lchild;
-    } else {
-        h1->l = h2;
-    }
-    return h1;
-}
-
 // Preorder (id, children) of both trees, with explicit stacks: the trees may be deep.
 static bool sameTree(const SkewHeap& heap, const RefNode* b)
 {
@@ -138,18 +116,6 @@ static bool sameTree(const SkewHeap& heap, const RefNode* b)
     }
     return true;
 }
-
-struct RefHeap {
-    std::vector<RefNode> nodes;   // reserved up front: no reallocation moves a node
-    RefNode* root = nullptr;
-    explicit RefHeap(std::size_t capacity) { nodes.reserve(capacity); }
-    void add(unsigned long time, int id)
-    {
-        nodes.push_back(RefNode{time, id});
-        root = refMerge(root, &nodes.back());
-    }
-    void removeMin() { root = refMerge(root->r, root->l); }
-};
 
 // Mirrors one random sequence of adds and removals on both heaps, comparing the trees
 // every compareEvery operations. Patterns: many equal times, gate delays, spread
