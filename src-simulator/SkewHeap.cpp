@@ -4,7 +4,7 @@
 //   merge(h1, h2): the earlier root (h1 on equal times) stays on top; with a left
 //   child, its new left is merge(its right, the other) and its old left becomes its
 //   right; without one, the other tree becomes its left.
-// The node arrays grow by doubling when the free list runs out and keep their size.
+// The node arrays grow by doubling when no node is free and keep their size.
 #include "SkewHeap.h"
 
 #include <stdexcept>
@@ -16,9 +16,9 @@
 
 static const std::size_t firstCapacity = 1024;
 
-SkewHeap::SkewHeap() : root(0), length(0), freeList(0) {}
+SkewHeap::SkewHeap() : root(0), length(0), freeCount(0) {}
 
-// The new half of the arrays goes onto the free list, lowest first. Links are 32-bit
+// The new half of the arrays goes onto the free stack, lowest on top. Links are 32-bit
 // byte offsets: a queue of 2^28 events or more is refused (it would need 6 GB).
 void SkewHeap::grow()
 {
@@ -27,11 +27,9 @@ void SkewHeap::grow()
     if ((size - 1) * sizeof(Node) > UINT32_MAX) throw std::length_error("event queue: 2^28 events or more pending");
     nodes.resize(size);
     changes.resize(size);
+    freeNodes.resize(size);
     const std::size_t first = old ? old : 1;   // the first node is never used
-    for (std::size_t k = size - 1; k >= first; k--) {
-        nodes[k].right = freeList;
-        freeList = static_cast<NodeLink>(k * sizeof(Node));
-    }
+    for (std::size_t k = size - 1; k >= first; k--) freeNodes[freeCount++] = static_cast<NodeLink>(k * sizeof(Node));
 }
 
 // Each turn settles the root of one recursive call and leaves the slot where the

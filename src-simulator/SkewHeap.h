@@ -5,8 +5,9 @@
 // its children) in one array the heap owns and, in a parallel array, its wire and
 // value, which only the removal reads. A link is the child's byte offset in the node
 // array, so that following it is one load with no arithmetic on the walk's chain of
-// loads; offset 0 (the unused first node) stands for no node. Released nodes go to a
-// free list; the arrays keep their peak size.
+// loads; offset 0 (the unused first node) stands for no node. Released nodes go onto
+// a stack of free offsets, so that taking one reads the stack's top rather than the
+// node (a released node is seldom still in the cache); the arrays keep their peak size.
 #ifndef QUORIL_SKEWHEAP_H
 #define QUORIL_SKEWHEAP_H
 
@@ -21,7 +22,7 @@ public:
     struct Node {
         unsigned long time;   // the heap key
         NodeLink left;
-        NodeLink right;      // also links the free list
+        NodeLink right;
     };
     struct Change {
         int signalSerialNumber;
@@ -49,8 +50,9 @@ public:
 private:
     std::vector<Node> nodes;       // the first is unused: its offset 0 means no node
     std::vector<Change> changes;   // parallel to nodes
-    NodeLink freeList;             // released nodes, linked through right
-    void grow();                   // doubles the arrays onto the empty free list
+    std::vector<NodeLink> freeNodes;   // offsets of the free nodes; the last is taken first
+    std::size_t freeCount;
+    void grow();                       // doubles the arrays onto the empty stack
     static Node& at(Node* base, NodeLink n) { return *reinterpret_cast<Node*>(reinterpret_cast<char*>(base) + n); }
 };
 
@@ -72,11 +74,10 @@ inline void SkewHeap::add(Event qe)
 #ifdef QUORIL_TRACE_QUEUE
     traceQueueOperation(true, qe);
 #endif
-    if (!freeList) grow();
+    if (!freeCount) grow();
     Node* const base = nodes.data();
-    const NodeLink n = freeList;
+    const NodeLink n = freeNodes[--freeCount];
     Node& added = at(base, n);
-    freeList = added.right;
     const unsigned long t = qe.time;
     added = Node{t, 0, 0};
     changes[n / sizeof(Node)] = Change{qe.signalSerialNumber, qe.sigValue};
@@ -112,10 +113,9 @@ inline void SkewHeap::removeMin()
 #ifdef QUORIL_TRACE_QUEUE
     traceQueueOperation(false, min());
 #endif
-    Node& topNode = at(nodes.data(), top);
+    const Node& topNode = at(nodes.data(), top);
     root = merge(topNode.right, topNode.left);
-    topNode.right = freeList;
-    freeList = top;
+    freeNodes[freeCount++] = top;
     length--;
 }
 
