@@ -114,6 +114,10 @@ inline void SkewHeap::removeMin()
     traceQueueOperation(false, min());
 #endif
     const Node& topNode = at(nodes.data(), top);
+    // The next first event is one of the two children: its change, which the caller
+    // reads next, is fetched while the merge runs.
+    __builtin_prefetch(&changes[topNode.left / sizeof(Node)]);
+    __builtin_prefetch(&changes[topNode.right / sizeof(Node)]);
     root = merge(topNode.right, topNode.left);
     freeNodes[freeCount++] = top;
     length--;
