@@ -50,36 +50,37 @@ void firstCell(const char* s, char* f)
     f[k] = '\0';
 }
 
-BreakOutDesc breakOut(const char* s)
+// Calls visit(offset, length) for every non-empty field of s, in order, and reports
+// an empty string and every empty field.
+template <class Visit>
+static void forEachField(const char* s, Visit visit)
 {
-    BreakOutDesc d = {0, nullptr};
     if (*s == '\0') {
         std::cerr << "Screen_cell string has zero length." << std::endl;
-        return d;
+        return;
     }
-    d.ptr = new char*[std::count(s, s + std::strlen(s), '.') + 1];
     for (const char* p = s;; p++) {
         size_t len = std::strcspn(p, ".");
-        if (len == 0) {
+        if (len == 0)
             std::cerr << "Length zero field in schematic cell designation: " << s << std::endl;
-        } else {
-            char* field = new char[len + 1];
-            std::memcpy(field, p, len);
-            field[len] = '\0';
-            d.ptr[d.nr++] = field;
-        }
+        else
+            visit(static_cast<size_t>(p - s), len);
         p += len;
         if (*p == '\0') break;
     }
-    return d;
 }
 
-static void freeBreakOut(BreakOutDesc& d)
+BreakOutDesc breakOut(const char* s)
 {
-    for (int k = 0; k < d.nr; k++) delete[] d.ptr[k];
-    delete[] d.ptr;
-    d.nr = 0;
-    d.ptr = nullptr;
+    BreakOutDesc d = {0, nullptr};
+    if (*s != '\0') d.ptr = new char*[std::count(s, s + std::strlen(s), '.') + 1];
+    forEachField(s, [&](size_t at, size_t len) {
+        char* field = new char[len + 1];
+        std::memcpy(field, s + at, len);
+        field[len] = '\0';
+        d.ptr[d.nr++] = field;
+    });
+    return d;
 }
 
 void updateLevelHeading(SchematicCell* ptr, const char* s)
@@ -151,15 +152,20 @@ void getSubCell(SchematicCell* ptr, const char* sa, const char* sb, SchematicCel
     *next = &ptr->ptr[k];
 }
 
+// The fields are cut in place in one copy of s (no allocation for a short one),
+// each taking its step down the tree as it is found.
 void enterSchematicCell(SchematicCell* schematic, const char* s)
 {
-    BreakOutDesc fields = breakOut(s);
+    std::string fields(s);
     SchematicCell* current = schematic;
-    for (int k = 0; k < fields.nr; k++) {
-        updateLevelHeading(current, fields.ptr[k]);
-        if (k + 1 < fields.nr) getSubCell(current, fields.ptr[k], fields.ptr[k + 1], &current);
-    }
-    freeBreakOut(fields);
+    const char* previous = nullptr;
+    forEachField(s, [&](size_t at, size_t len) {
+        fields[at + len] = '\0';
+        const char* field = fields.c_str() + at;
+        if (previous) getSubCell(current, previous, field, &current);
+        updateLevelHeading(current, field);
+        previous = field;
+    });
 }
 
 // offsetCells cells of a grid of cells across extent, in single precision: the
