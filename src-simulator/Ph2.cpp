@@ -75,14 +75,9 @@ void PhaseTwo::allocateComponentTables()
     internal8BitVariables = new unsigned char*[n];
 }
 
-static std::size_t pinCount(int count)
-{
-    return count > 0 ? static_cast<std::size_t>(count) : 0;
-}
-
 static std::size_t pinsOf(const ComponentNode& node)
 {
-    return pinCount(node.numberOfDataInputs) + pinCount(node.numberOfControlInputs) + pinCount(node.numberOfOutputs);
+    return arrayLength(node.numberOfDataInputs) + arrayLength(node.numberOfControlInputs) + arrayLength(node.numberOfOutputs);
 }
 
 // Sized by one walk over the component list; copyComponent fills them in order.
@@ -97,20 +92,9 @@ void PhaseTwo::allocateBlocks()
     textBlock = new char[text > 0 ? text : 1];
 }
 
-// count values at next, which moves past them; null when count is 0 or less.
-template <class T>
-static T* placeArray(const T* values, int count, T*& next)
-{
-    if (count <= 0) return nullptr;
-    T* place = next;
-    std::memcpy(place, values, static_cast<std::size_t>(count) * sizeof(T));
-    next += count;
-    return place;
-}
-
 static char* placeText(const char* text, char*& next)
 {
-    return placeArray(text, static_cast<int>(std::strlen(text)) + 1, next);
+    return placeCopy(text, static_cast<int>(std::strlen(text)) + 1, next);
 }
 
 void PhaseTwo::copyComponent(int c, const ComponentNode& node, int*& nextPin, char*& nextText)
@@ -129,11 +113,11 @@ void PhaseTwo::copyComponent(int c, const ComponentNode& node, int*& nextPin, ch
     rcpos[c] = placeText(node.graphicPosition, nextText);
     decal[c] = placeText(node.decal, nextText);
     numberOfDataInputs[c] = node.numberOfDataInputs;
-    dataInputs[c] = placeArray(node.dataInputs, node.numberOfDataInputs, nextPin);
+    dataInputs[c] = placeCopy(node.dataInputs, node.numberOfDataInputs, nextPin);
     numberOfControlInputs[c] = node.numberOfControlInputs;
-    controlInputs[c] = placeArray(node.controlInputs, node.numberOfControlInputs, nextPin);
+    controlInputs[c] = placeCopy(node.controlInputs, node.numberOfControlInputs, nextPin);
     numberOfOutputs[c] = node.numberOfOutputs;
-    outputs[c] = placeArray(node.outputs, node.numberOfOutputs, nextPin);
+    outputs[c] = placeCopy(node.outputs, node.numberOfOutputs, nextPin);
     numberOfIntegerParameters[c] = node.numberOfIntegerParameters;
     integerParameters[c] = copyOfArray(node.integerParameters, node.numberOfIntegerParameters);
     numberOfByteParameters[c] = node.numberOfByteParameters;
