@@ -38,7 +38,7 @@ scripts/setup.sh
 # cmake only warns while the option does not exist yet.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUORIL_COUNT_EVENTS=ON > "$build.configure.log" 2>&1 ||
     { cat "$build.configure.log" >&2; exit 1; }
-cmake --build "$build" -j 6 --target genCircuits > /dev/null
+cmake --build "$build" -j 8 --target genCircuits > /dev/null
 gen="$build/bench/genCircuits"
 circuits="$build/bench/circuits"
 
@@ -146,7 +146,7 @@ for family in $families; do
         work="$circuits/run/$name"
         mkdir -p "$work"
         # builds the Quoril program, and writes the .v whether or not that builds
-        cmake --build "$build" -j 6 --target "${name}Circuit" > "$work/build.log" 2>&1 || true
+        cmake --build "$build" -j 8 --target "${name}Circuit" > "$work/build.log" 2>&1 || true
         gates=$("$gen" describe "$family" "$size" | sed 's/.*gates=//')
         printAt=$("$gen" print-time "$family" "$stop")
         "$gen" expect "$family" "$size" "$stop" > "$work/expected"
