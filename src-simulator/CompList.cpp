@@ -2,8 +2,8 @@
 // registration order; a record's position is its component index everywhere.
 #include "CompList.h"
 
-#include <cstdlib>
 #include <iostream>
+#include <new>
 
 ComponentList::ComponentList() : numberOfComponents(0), start(nullptr), end(nullptr) {}
 
@@ -19,16 +19,11 @@ void ComponentList::add(ComponentNode* newComponent)
     numberOfComponents++;
 }
 
+// A record and its copies are one allocation (addStandardComponent).
 static void releaseRecord(ComponentNode* node)
 {
-    std::free(node->graphicPosition);
-    std::free(node->decal);
-    delete[] node->dataInputs;
-    delete[] node->controlInputs;
-    delete[] node->outputs;
-    delete[] node->integerParameters;
-    delete[] node->byteParameters;
-    delete node;
+    node->~ComponentNode();
+    ::operator delete(node);
 }
 
 // The tables hold copies of everything the run needs, so the records go with the list.

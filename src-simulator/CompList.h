@@ -3,6 +3,9 @@
 #ifndef QUORIL_COMPLIST_H
 #define QUORIL_COMPLIST_H
 
+#include <cstddef>
+#include <cstring>
+
 #include "addStCmp.h"
 
 struct ComponentNode {
@@ -17,7 +20,7 @@ struct ComponentNode {
     int outputOverloadable;
     int selfActivating;
     int graphicLevel;
-    char* graphicPosition;                  // owned
+    char* graphicPosition;                  // owned, like the arrays, with the record
     char* decal;                            // owned
     int numberOfDataInputs;
     int* dataInputs;
@@ -43,6 +46,24 @@ T* copyOfArray(const T* values, int count)
     T* copy = new T[count];
     for (int i = 0; i < count; i++) copy[i] = values[i];
     return copy;
+}
+
+// count, or 0 when it is negative: the number of values such an array holds.
+inline std::size_t arrayLength(int count)
+{
+    return count > 0 ? static_cast<std::size_t>(count) : 0;
+}
+
+// A copy of count values placed at next, in a block the caller owns; next moves past
+// them. Null when count is 0 or less, as copyOfArray.
+template <class T>
+T* placeCopy(const T* values, int count, T*& next)
+{
+    if (count <= 0) return nullptr;
+    T* place = next;
+    std::memcpy(place, values, arrayLength(count) * sizeof(T));
+    next += count;
+    return place;
 }
 
 class ComponentList {

@@ -24,7 +24,7 @@ PhaseTwo::PhaseTwo()
       numberOfInternal8BitVariables(nullptr), internal8BitVariables(nullptr),
       activationsFromWindow(nullptr), signalInitializations(nullptr), signalNames(nullptr),
       constSignals(nullptr), numberOfSignalGroups(0), groupFirstSerial(nullptr),
-      groupWidth(nullptr), groupNames(nullptr)
+      groupWidth(nullptr), groupNames(nullptr), pinBlock(nullptr), textBlock(nullptr)
 {
 }
 
@@ -75,7 +75,29 @@ void PhaseTwo::allocateComponentTables()
     internal8BitVariables = new unsigned char*[n];
 }
 
-void PhaseTwo::copyComponent(int c, const ComponentNode& node)
+static std::size_t pinsOf(const ComponentNode& node)
+{
+    return arrayLength(node.numberOfDataInputs) + arrayLength(node.numberOfControlInputs) + arrayLength(node.numberOfOutputs);
+}
+
+// Sized by one walk over the component list; copyComponent fills them in order.
+void PhaseTwo::allocateBlocks()
+{
+    std::size_t pins = 0, text = 0;
+    for (const ComponentNode* node = phaseOne->componentList.start; node; node = node->ptr) {
+        pins += pinsOf(*node);
+        text += std::strlen(node->graphicPosition) + std::strlen(node->decal) + 2;
+    }
+    pinBlock = new int[pins > 0 ? pins : 1];
+    textBlock = new char[text > 0 ? text : 1];
+}
+
+static char* placeText(const char* text, char*& next)
+{
+    return placeCopy(text, static_cast<int>(std::strlen(text)) + 1, next);
+}
+
+void PhaseTwo::copyComponent(int c, const ComponentNode& node, int*& nextPin, char*& nextText)
 {
     logicEvaluate[c] = node.logicEvaluate;
     secondaryEvaluate[c] = node.secondaryEvaluate;
@@ -88,14 +110,14 @@ void PhaseTwo::copyComponent(int c, const ComponentNode& node)
     selfActivating[c] = node.selfActivating;
     graphicLevel[c] = node.graphicLevel;
     if (graphicLevel[c] > maxGraphicDisplayLevel) maxGraphicDisplayLevel = graphicLevel[c];
-    rcpos[c] = strdup(node.graphicPosition);
-    decal[c] = strdup(node.decal);
+    rcpos[c] = placeText(node.graphicPosition, nextText);
+    decal[c] = placeText(node.decal, nextText);
     numberOfDataInputs[c] = node.numberOfDataInputs;
-    dataInputs[c] = copyOfArray(node.dataInputs, node.numberOfDataInputs);
+    dataInputs[c] = placeCopy(node.dataInputs, node.numberOfDataInputs, nextPin);
     numberOfControlInputs[c] = node.numberOfControlInputs;
-    controlInputs[c] = copyOfArray(node.controlInputs, node.numberOfControlInputs);
+    controlInputs[c] = placeCopy(node.controlInputs, node.numberOfControlInputs, nextPin);
     numberOfOutputs[c] = node.numberOfOutputs;
-    outputs[c] = copyOfArray(node.outputs, node.numberOfOutputs);
+    outputs[c] = placeCopy(node.outputs, node.numberOfOutputs, nextPin);
     numberOfIntegerParameters[c] = node.numberOfIntegerParameters;
     integerParameters[c] = copyOfArray(node.integerParameters, node.numberOfIntegerParameters);
     numberOfByteParameters[c] = node.numberOfByteParameters;
@@ -114,14 +136,17 @@ void PhaseTwo::listsToArrays()
     numberOfSignals = phaseOne->signalList.numberOfSignals;
     numberOfSwitches = phaseOne->switchList.numberOfSwitches;
     allocateComponentTables();
+    allocateBlocks();
     activationsFromWindow = new int[numberOfSwitches][3];
     signalInitializations = new SignalValue[numberOfSignals];
     signalNames = new char*[numberOfSignals];
     constSignals = new int[numberOfSignals]();
 
     int c = 0;
+    int* nextPin = pinBlock;
+    char* nextText = textBlock;
     for (const ComponentNode* node = phaseOne->componentList.start; node; node = node->ptr)
-        copyComponent(c++, *node);
+        copyComponent(c++, *node, nextPin, nextText);
 
     for (int s = 0; s < numberOfSignals; s++) {
         signalInitializations[s] = UNINITIALIZED;
@@ -159,11 +184,6 @@ void PhaseTwo::copySignalGroups(const SignalList& list)
 
 void PhaseTwo::releaseComponent(int c)
 {
-    std::free(rcpos[c]);
-    std::free(decal[c]);
-    delete[] dataInputs[c];
-    delete[] controlInputs[c];
-    delete[] outputs[c];
     delete[] integerParameters[c];
     delete[] byteParameters[c];
     delete[] internal32BitVariables[c];
@@ -219,4 +239,6 @@ PhaseTwo::~PhaseTwo()
     delete[] groupFirstSerial;
     delete[] groupWidth;
     delete[] groupNames;
+    delete[] pinBlock;
+    delete[] textBlock;
 }

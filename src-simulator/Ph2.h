@@ -29,11 +29,11 @@ public:
     int* outputOverloadable;
     int* selfActivating;
     int* graphicLevel;
-    char** rcpos;                // position string
-    char** decal;                // label
+    char** rcpos;                // position string (in one block for all)
+    char** decal;                // label (in one block for all)
     int* numberOfDataInputs;
-    int** dataInputs;
-    int* numberOfControlInputs;
+    int** dataInputs;            // the pins: null when there are none, else in one
+    int* numberOfControlInputs;  // block for all, a component's three kinds side by side
     int** controlInputs;
     int* numberOfOutputs;
     int** outputs;
@@ -73,8 +73,15 @@ public:
     PhaseTwo& operator=(const PhaseTwo&) = delete;
 
 private:
+    // The pins of every component (data inputs, control inputs, outputs, component by
+    // component) and the position strings and labels lie in two blocks, so that a
+    // component's pins share a cache line and elaboration allocates per circuit, not
+    // per component.
+    int* pinBlock;
+    char* textBlock;
     void allocateComponentTables();
-    void copyComponent(int c, const ComponentNode& node);
+    void allocateBlocks();
+    void copyComponent(int c, const ComponentNode& node, int*& nextPin, char*& nextText);
     void releaseComponent(int c);
     void copySignalGroups(const SignalList& list);
 };

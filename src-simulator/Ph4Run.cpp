@@ -220,8 +220,9 @@ static std::vector<DueEvent> dueEvents;
 static void takeDueEvents(PhaseFour& p4)
 {
     dueEvents.clear();
-    while (!p4.skewHeap.isEmpty() && p4.skewHeap.root->time == p4.time) {
-        dueEvents.push_back({p4.skewHeap.root->signalSerialNumber, p4.skewHeap.root->sigValue});
+    while (!p4.skewHeap.isEmpty() && p4.skewHeap.minTime() == p4.time) {
+        const SkewHeap::Change& c = p4.skewHeap.minChange();
+        dueEvents.push_back({c.signalSerialNumber, c.sigValue});
         p4.skewHeap.removeMin();
     }
 }
@@ -244,7 +245,7 @@ static void applyEvent(const DueEvent& e, unsigned long time)
 static void applyNextEvents(PhaseFour& p4)
 {
     if (p4.skewHeap.isEmpty()) return;
-    p4.time = p4.skewHeap.root->time;
+    p4.time = p4.skewHeap.minTime();
     takeDueEvents(p4);
     const int n = static_cast<int>(dueEvents.size());
     const DueEvent* due = dueEvents.data();

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "DrawMath.h"
 
@@ -50,36 +51,37 @@ void firstCell(const char* s, char* f)
     f[k] = '\0';
 }
 
-BreakOutDesc breakOut(const char* s)
+// Calls visit(offset, length) for every non-empty field of s, in order, and reports
+// an empty string and every empty field.
+template <class Visit>
+static void forEachField(const char* s, Visit visit)
 {
-    BreakOutDesc d = {0, nullptr};
     if (*s == '\0') {
         std::cerr << "Screen_cell string has zero length." << std::endl;
-        return d;
+        return;
     }
-    d.ptr = new char*[std::count(s, s + std::strlen(s), '.') + 1];
     for (const char* p = s;; p++) {
         size_t len = std::strcspn(p, ".");
-        if (len == 0) {
+        if (len == 0)
             std::cerr << "Length zero field in schematic cell designation: " << s << std::endl;
-        } else {
-            char* field = new char[len + 1];
-            std::memcpy(field, p, len);
-            field[len] = '\0';
-            d.ptr[d.nr++] = field;
-        }
+        else
+            visit(static_cast<size_t>(p - s), len);
         p += len;
         if (*p == '\0') break;
     }
-    return d;
 }
 
-static void freeBreakOut(BreakOutDesc& d)
+BreakOutDesc breakOut(const char* s)
 {
-    for (int k = 0; k < d.nr; k++) delete[] d.ptr[k];
-    delete[] d.ptr;
-    d.nr = 0;
-    d.ptr = nullptr;
+    BreakOutDesc d = {0, nullptr};
+    if (*s != '\0') d.ptr = new char*[std::count(s, s + std::strlen(s), '.') + 1];
+    forEachField(s, [&](size_t at, size_t len) {
+        char* field = new char[len + 1];
+        std::memcpy(field, s + at, len);
+        field[len] = '\0';
+        d.ptr[d.nr++] = field;
+    });
+    return d;
 }
 
 void updateLevelHeading(SchematicCell* ptr, const char* s)
@@ -143,23 +145,45 @@ static int addChild(SchematicCell* node, const std::string& name)
     return n;
 }
 
-void getSubCell(SchematicCell* ptr, const char* sa, const char* sb, SchematicCell** next)
+// getSubCell, giving the child's index.
+static int subCellIndex(SchematicCell* ptr, const char* sa, const char* sb)
 {
     int k = findChild(ptr, sa);
     if (k < 0) k = addChild(ptr, sa);
     updateLevelHeading(&ptr->ptr[k], sb);
+    return k;
+}
+
+void getSubCell(SchematicCell* ptr, const char* sa, const char* sb, SchematicCell** next)
+{
+    const int k = subCellIndex(ptr, sa, sb);   // first: adding a child may move the array
     *next = &ptr->ptr[k];
+}
+
+// The fields are cut in place in one copy of s (no allocation for a short one),
+// each taking its step down the tree as it is found.
+void enterSchematicCell(SchematicCell* schematic, const char* s, std::vector<int>& path)
+{
+    std::string fields(s);
+    SchematicCell* current = schematic;
+    const char* previous = nullptr;
+    forEachField(s, [&](size_t at, size_t len) {
+        fields[at + len] = '\0';
+        const char* field = fields.c_str() + at;
+        if (previous) {
+            const int k = subCellIndex(current, previous, field);
+            path.push_back(k);
+            current = &current->ptr[k];
+        }
+        updateLevelHeading(current, field);
+        previous = field;
+    });
 }
 
 void enterSchematicCell(SchematicCell* schematic, const char* s)
 {
-    BreakOutDesc fields = breakOut(s);
-    SchematicCell* current = schematic;
-    for (int k = 0; k < fields.nr; k++) {
-        updateLevelHeading(current, fields.ptr[k]);
-        if (k + 1 < fields.nr) getSubCell(current, fields.ptr[k], fields.ptr[k + 1], &current);
-    }
-    freeBreakOut(fields);
+    std::vector<int> path;
+    enterSchematicCell(schematic, s, path);
 }
 
 // offsetCells cells of a grid of cells across extent, in single precision: the
@@ -188,10 +212,12 @@ static void narrowToField(const SchematicCell* p, const char* field, int* x, int
 }
 
 // Empty fields are skipped, as they took no part in the tree. A node whose heading was
-// never set has no grid, and the rectangle stays as it is there.
-void schematicSubSpace(SchematicCell* p, const char* s, int* x, int* y, int* w, int* h)
+// never set has no grid, and the rectangle stays as it is there. After the field of
+// step k, childOf(p, field, length, k) gives the index of the child to go down to, or -1.
+template <class ChildOf>
+static void subSpaceWalk(SchematicCell* p, const char* s, int* x, int* y, int* w, int* h, ChildOf childOf)
 {
-    for (;;) {
+    for (int step = 0;; step++) {
         while (*s == '.') s++;
         if (*s == '\0' || p->nr_h_cells <= 0 || p->nr_v_cells <= 0) return;
         size_t len = std::strcspn(s, ".");
@@ -199,9 +225,26 @@ void schematicSubSpace(SchematicCell* p, const char* s, int* x, int* y, int* w, 
         firstCell(s, f);
         narrowToField(p, f, x, y, w, h);
         if (s[len] == '\0') return;
-        int k = findChild(p, std::string(s, len));
+        int k = childOf(p, s, len, step);
         if (k < 0) return;
         p = &p->ptr[k];
         s += len + 1;
     }
+}
+
+void schematicSubSpace(SchematicCell* p, const char* s, int* x, int* y, int* w, int* h)
+{
+    subSpaceWalk(p, s, x, y, w, h, [](const SchematicCell* node, const char* field, size_t len, int) {
+        return findChild(node, std::string(field, len));
+    });
+}
+
+// Step k goes down to child path[k]: the child named by the field, which no later
+// entry renumbers. Past the path's end the walk stops, as the lookup would: no field
+// that is not empty follows there.
+void schematicSubSpace(SchematicCell* p, const char* s, const int* path, int steps, int* x, int* y, int* w,
+                       int* h)
+{
+    subSpaceWalk(p, s, x, y, w, h,
+                 [path, steps](const SchematicCell*, const char*, size_t, int step) { return step < steps ? path[step] : -1; });
 }

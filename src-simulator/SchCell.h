@@ -3,6 +3,8 @@
 #ifndef QUORIL_SCHCELL_H
 #define QUORIL_SCHCELL_H
 
+#include <vector>
+
 struct SchematicCell {
     char* name;             // field that selects this node in its parent; null for the root
     char min_v_label, min_h_label, max_v_label, max_h_label;
@@ -25,6 +27,12 @@ BreakOutDesc breakOut(const char* s);
 void updateLevelHeading(SchematicCell* ptr, const char* s);
 void getSubCell(SchematicCell* ptr, const char* sa, const char* sb, SchematicCell** next);
 void enterSchematicCell(SchematicCell* schematic, const char* s);
+// The same, appending to path the index of the child taken at each step down.
+void enterSchematicCell(SchematicCell* schematic, const char* s, std::vector<int>& path);
 void schematicSubSpace(SchematicCell* p, const char* s, int* x, int* y, int* w, int* h);
+// The same along the steps of a path that enterSchematicCell recorded for s, without
+// looking the children up by name.
+void schematicSubSpace(SchematicCell* p, const char* s, const int* path, int steps, int* x, int* y, int* w,
+                       int* h);
 
 #endif

@@ -67,11 +67,11 @@ static void stackingRanks(std::vector<int>& subPosition, std::vector<int>& total
 
 // A malformed designation has no defined place: it is reported, kept out of the tree,
 // and its component is drawn over the whole schematic.
-static int enterPosition(SchematicCell* schematic, int cind)
+static int enterPosition(SchematicCell* schematic, int cind, std::vector<int>& paths)
 {
     const char* s = positionOf(cind);
     if (wellFormedDesignation(s)) {
-        enterSchematicCell(schematic, s);
+        enterSchematicCell(schematic, s, paths);
         return 1;
     }
     const char* decal = phaseTwo->decal[cind];
@@ -85,13 +85,21 @@ void PhaseFive::componentTiling(SchematicCell* schematic)
     int n = phaseTwo->numberOfComponents;
     std::vector<int> subPosition(n), totalInThisPosition(n);
     stackingRanks(subPosition, totalInThisPosition);
+    // Each component's steps down the tree, one after the other: the placement walks
+    // them again without looking children up by name.
     std::vector<char> placed(n);
-    for (int c = 0; c < n; c++) placed[c] = static_cast<char>(enterPosition(schematic, c));
+    std::vector<int> paths;
+    std::vector<std::size_t> pathStart(static_cast<std::size_t>(n) + 1);
+    for (int c = 0; c < n; c++) {
+        placed[c] = static_cast<char>(enterPosition(schematic, c, paths));
+        pathStart[c + 1] = paths.size();
+    }
 
     for (int c = 0; c < n; c++) {
         int x = 0, y = 0, w = wholeSchematic, h = wholeSchematic;
         if (placed[c]) {
-            schematicSubSpace(schematic, positionOf(c), &x, &y, &w, &h);
+            const int steps = static_cast<int>(pathStart[c + 1] - pathStart[c]);
+            schematicSubSpace(schematic, positionOf(c), paths.data() + pathStart[c], steps, &x, &y, &w, &h);
             long long ht = h;
             h = static_cast<int>(ht / totalInThisPosition[c]);
             y += static_cast<int>((subPosition[c] - 1) * ht / totalInThisPosition[c]);

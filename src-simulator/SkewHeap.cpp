@@ -4,69 +4,60 @@
 //   merge(h1, h2): the earlier root (h1 on equal times) stays on top; with a left
 //   child, its new left is merge(its right, the other) and its old left becomes its
 //   right; without one, the other tree becomes its left.
-// Nodes are carved from blocks owned by the heap; the pool keeps its peak size.
+// The node arrays grow by doubling when no node is free and keep their size.
 #include "SkewHeap.h"
 
+#include <stdexcept>
+
 #ifdef QUORIL_TRACE_QUEUE
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #endif
 
-static const int eventsPerBlock = 1024;
+static const std::size_t firstCapacity = 1024;
 
-struct EventBlock {
-    EventBlock* next;
-    Event events[eventsPerBlock];
-};
+SkewHeap::SkewHeap() : root(0), length(0), freeCount(0) {}
 
-SkewHeap::SkewHeap() : root(nullptr), length(0), freeList(nullptr), blocks(nullptr) {}
-
-SkewHeap::~SkewHeap()
+// The new half of the arrays goes onto the free stack, lowest on top. Links are 32-bit
+// byte offsets: a queue of 2^28 events or more is refused (it would need 6 GB).
+void SkewHeap::grow()
 {
-    while (blocks) {
-        EventBlock* next = blocks->next;
-        delete blocks;
-        blocks = next;
-    }
-}
-
-// An empty free list is refilled with a whole new block.
-void SkewHeap::refill()
-{
-    EventBlock* block = new EventBlock;
-    block->next = blocks;
-    blocks = block;
-    for (int k = 0; k < eventsPerBlock; k++) {
-        block->events[k].rptr = freeList;
-        freeList = &block->events[k];
-    }
+    const std::size_t old = nodes.size();
+    const std::size_t size = old ? 2 * old : firstCapacity;
+    if ((size - 1) * sizeof(Node) > UINT32_MAX) throw std::length_error("event queue: 2^28 events or more pending");
+    nodes.resize(size);
+    changes.resize(size);
+    freeNodes.resize(size);
+    const std::size_t first = old ? old : 1;   // the first node is never used
+    for (std::size_t k = size - 1; k >= first; k--) freeNodes[freeCount++] = static_cast<NodeLink>(k * sizeof(Node));
 }
 
 // Each turn settles the root of one recursive call and leaves the slot where the
 // result of the next (the merge of its old right subtree with the other tree) goes.
-// Inside the loop h2 is never null: it only ever takes the place of a non-null h1.
-Event* SkewHeap::merge(Event* h1, Event* h2)
+// Inside the loop h2 is never 0: it only ever takes the place of a non-empty h1.
+SkewHeap::NodeLink SkewHeap::merge(NodeLink h1, NodeLink h2)
 {
     if (!h1) return h2;
     if (!h2) return h1;
-    Event* result;
-    Event** slot = &result;
+    Node* const base = nodes.data();
+    NodeLink result;
+    NodeLink* slot = &result;
     for (;;) {
-        if (h2->time < h1->time) {
-            Event* t = h1;
+        if (at(base, h2).time < at(base, h1).time) {
+            const NodeLink t = h1;
             h1 = h2;
             h2 = t;
         }
         *slot = h1;
-        Event* lchild = h1->lptr;
+        Node& h = at(base, h1);
+        const NodeLink lchild = h.left;
         if (!lchild) {
-            h1->lptr = h2;
+            h.left = h2;
             return result;
         }
-        Event* right = h1->rptr;
-        h1->rptr = lchild;
-        slot = &h1->lptr;
+        const NodeLink right = h.right;
+        h.right = lchild;
+        slot = &h.left;
         h1 = right;
         if (!h1) {
             *slot = h2;

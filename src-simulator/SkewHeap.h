@@ -1,34 +1,59 @@
 // SkewHeap: the queue of pending events, earliest first. Owned by PhaseFour.
 // merge() fixes the exact tree, so events of equal time leave in the order the merge
-// rule produces, which the run loop relies on. Nodes come from blocks the heap owns
-// and go back to its free list; the destructor releases every block.
+// rule produces, which the run loop relies on. Callers hand in and get back Event
+// values; inside, a queued event is a 16-byte node (its time and two 32-bit links to
+// its children) in one array the heap owns and, in a parallel array, its wire and
+// value, which only the removal reads. A link is the child's byte offset in the node
+// array, so that following it is one load with no arithmetic on the walk's chain of
+// loads; offset 0 (the unused first node) stands for no node. Released nodes go onto
+// a stack of free offsets, so that taking one reads the stack's top rather than the
+// node (a released node is seldom still in the cache); the arrays keep their peak size.
 #ifndef QUORIL_SKEWHEAP_H
 #define QUORIL_SKEWHEAP_H
 
-#include "Event.h"
+#include <cstdint>
+#include <vector>
 
-struct EventBlock;
+#include "Event.h"
 
 class SkewHeap {
 public:
-    Event* root;   // earliest event, null when empty
+    typedef std::uint32_t NodeLink;
+    struct Node {
+        unsigned long time;   // the heap key
+        NodeLink left;
+        NodeLink right;
+    };
+    struct Change {
+        int signalSerialNumber;
+        SignalValue sigValue;
+    };
+
+    NodeLink root;   // earliest event, 0 when empty
     int length;
 
     SkewHeap();
-    ~SkewHeap();                 // releases every queued event
     void add(Event qe);          // root = merge(root, new node)
-    Event min() const { return *root; }   // queue must not be empty
-    void removeMin();            // root = merge(root->rptr, root->lptr)
-    int isEmpty() const { return root == nullptr; }
+    Event min() const { return Event(minTime(), signalChange, minChange().signalSerialNumber, minChange().sigValue); }
+    void removeMin();            // root = merge(right of root, left of root)
+    int isEmpty() const { return root == 0; }
     int getLength() const { return length; }
-    Event* merge(Event* h1, Event* h2);
-    SkewHeap(const SkewHeap&) = delete;
-    SkewHeap& operator=(const SkewHeap&) = delete;
+    NodeLink merge(NodeLink h1, NodeLink h2);
+
+    // The first event's parts, read without building an Event (queue not empty).
+    unsigned long minTime() const { return node(root).time; }
+    const Change& minChange() const { return change(root); }
+    // The tree as it stands, for the tests that compare it with the merge rule.
+    const Node& node(NodeLink n) const { return nodes[n / sizeof(Node)]; }
+    const Change& change(NodeLink n) const { return changes[n / sizeof(Node)]; }
 
 private:
-    Event* freeList;      // released nodes, linked through rptr
-    EventBlock* blocks;   // every node block, newest first
-    void refill();        // a new block onto the empty free list
+    std::vector<Node> nodes;       // the first is unused: its offset 0 means no node
+    std::vector<Change> changes;   // parallel to nodes
+    std::vector<NodeLink> freeNodes;   // offsets of the free nodes; the last is taken first
+    std::size_t freeCount;
+    void grow();                       // doubles the arrays onto the empty stack
+    static Node& at(Node* base, NodeLink n) { return *reinterpret_cast<Node*>(reinterpret_cast<char*>(base) + n); }
 };
 
 #ifdef QUORIL_TRACE_QUEUE
@@ -42,37 +67,41 @@ void traceQueueOperation(bool adding, const Event& ev);
 
 // merge(root, node) for the new node, whose links are null (every event is built by
 // the four-argument constructor): the node goes down the right path past every event
-// not later than it, each of which swaps its children on the way.
+// not later than it, each of which swaps its children on the way. One node is one
+// load per step of the walk, four to a cache line.
 inline void SkewHeap::add(Event qe)
 {
 #ifdef QUORIL_TRACE_QUEUE
     traceQueueOperation(true, qe);
 #endif
-    if (!freeList) refill();
-    Event* node = freeList;
-    freeList = node->rptr;
-    *node = qe;
-    const unsigned long t = node->time;
-    Event** slot = &root;
-    for (Event* h = root;;) {
+    if (!freeCount) grow();
+    Node* const base = nodes.data();
+    const NodeLink n = freeNodes[--freeCount];
+    Node& added = at(base, n);
+    const unsigned long t = qe.time;
+    added = Node{t, 0, 0};
+    changes[n / sizeof(Node)] = Change{qe.signalSerialNumber, qe.sigValue};
+    NodeLink* slot = &root;
+    for (NodeLink h = root;;) {
         if (!h) {
-            *slot = node;
+            *slot = n;
             break;
         }
-        if (t < h->time) {
-            node->lptr = h;
-            *slot = node;
+        Node& hn = at(base, h);
+        if (t < hn.time) {
+            added.left = h;
+            *slot = n;
             break;
         }
         *slot = h;
-        Event* lchild = h->lptr;
+        const NodeLink lchild = hn.left;
         if (!lchild) {
-            h->lptr = node;
+            hn.left = n;
             break;
         }
-        Event* right = h->rptr;
-        h->rptr = lchild;
-        slot = &h->lptr;
+        const NodeLink right = hn.right;
+        hn.right = lchild;
+        slot = &hn.left;
         h = right;
     }
     length++;
@@ -80,13 +109,17 @@ inline void SkewHeap::add(Event qe)
 
 inline void SkewHeap::removeMin()
 {
-    Event* top = root;
+    const NodeLink top = root;
 #ifdef QUORIL_TRACE_QUEUE
-    traceQueueOperation(false, *top);
+    traceQueueOperation(false, min());
 #endif
-    root = merge(top->rptr, top->lptr);
-    top->rptr = freeList;
-    freeList = top;
+    const Node& topNode = at(nodes.data(), top);
+    // The next first event is one of the two children: its change, which the caller
+    // reads next, is fetched while the merge runs.
+    __builtin_prefetch(&changes[topNode.left / sizeof(Node)]);
+    __builtin_prefetch(&changes[topNode.right / sizeof(Node)]);
+    root = merge(topNode.right, topNode.left);
+    freeNodes[freeCount++] = top;
     length--;
 }
 

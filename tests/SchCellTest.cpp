@@ -156,3 +156,27 @@ TEST(SchCellTest, subSpaceStopsAtAFieldWithoutChild)
     EXPECT_EQ(w, 500);
     EXPECT_EQ(h, 1000);
 }
+
+// The placement walks the steps enterSchematicCell recorded instead of looking children
+// up by name; both must give every designation the same rectangle, including empty and
+// trailing fields, a field that names another designation's child and later entries
+// that add children to nodes already passed.
+TEST(SchCellTest, subSpaceAlongTheRecordedPathMatchesTheLookupByName)
+{
+    static SchematicCell root;
+    const std::vector<std::string> positions = {"aa.bb.cc", "ab..ba", "ab.", "aa.bb", "ba-bb.ab.aa.cc",
+                                                "aa.bc.ca", "ab.aa", "ca", "aa.bb.dd", "ba-bb.ab"};
+    std::vector<std::vector<int>> paths;
+    for (const std::string& p : positions) {
+        paths.emplace_back();
+        enterSchematicCell(&root, p.c_str(), paths.back());
+    }
+    for (std::size_t k = 0; k < positions.size(); k++) {
+        SCOPED_TRACE(positions[k]);
+        int byName[4] = {0, 0, 1000, 1000}, alongPath[4] = {0, 0, 1000, 1000};
+        schematicSubSpace(&root, positions[k].c_str(), &byName[0], &byName[1], &byName[2], &byName[3]);
+        schematicSubSpace(&root, positions[k].c_str(), paths[k].data(), static_cast<int>(paths[k].size()),
+                          &alongPath[0], &alongPath[1], &alongPath[2], &alongPath[3]);
+        EXPECT_EQ(std::vector<int>(byName, byName + 4), std::vector<int>(alongPath, alongPath + 4));
+    }
+}

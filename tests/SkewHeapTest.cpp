@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SkewHeap.h"
+#include "referenceSkewHeap.h"
 
 // Events carry their insertion number in signalSerialNumber, so orders read e1, e2, ...
 static Event eventAt(unsigned long time, int id)
@@ -77,7 +78,7 @@ TEST(SkewHeap, earlierEventBecomesRoot)
     heap.add(eventAt(20, 1));
     heap.add(eventAt(30, 2));
     heap.add(eventAt(5, 3));
-    EXPECT_EQ(heap.root->signalSerialNumber, 3);
+    EXPECT_EQ(heap.minChange().signalSerialNumber, 3);
     EXPECT_EQ(heap.getLength(), 3);
 }
 
@@ -98,33 +99,10 @@ TEST(SkewHeap, timesCompareUnsigned)
     EXPECT_EQ(leaveOrder({~0ul, 1ul << 63, 0}), (std::vector<int>{3, 2, 1}));
 }
 
-// The recursive merge rule as written, on nodes of its own.
-struct RefNode {
-    unsigned long time;
-    int id;
-    RefNode* l = nullptr;
-    RefNode* r = nullptr;
-};
-
-static RefNode* refMerge(RefNode* h1, RefNode* h2)
-{
-    if (!h1) return h2;
-    if (!h2) return h1;
-    if (h2->time < h1->time) return refMerge(h2, h1);
-    RefNode* lchild = h1->l;
-    if (lchild) {
-        h1->l = refMerge(h1->r, h2);
-        h1->r = lchild;
-    } else {
-        h1->l = h2;
-    }
-    return h1;
-}
-
 // Preorder (id, children) of both trees, with explicit stacks: the trees may be deep.
-static bool sameTree(const Event* a, const RefNode* b)
+static bool sameTree(const SkewHeap& heap, const RefNode* b)
 {
-    std::vector<std::pair<const Event*, const RefNode*>> stack{{a, b}};
+    std::vector<std::pair<SkewHeap::NodeLink, const RefNode*>> stack{{heap.root, b}};
     while (!stack.empty()) {
         auto [x, y] = stack.back();
         stack.pop_back();
@@ -132,24 +110,12 @@ static bool sameTree(const Event* a, const RefNode* b)
             if (x || y) return false;
             continue;
         }
-        if (x->signalSerialNumber != y->id || x->time != y->time) return false;
-        stack.push_back({x->rptr, y->r});
-        stack.push_back({x->lptr, y->l});
+        if (heap.change(x).signalSerialNumber != y->id || heap.node(x).time != y->time) return false;
+        stack.push_back({heap.node(x).right, y->r});
+        stack.push_back({heap.node(x).left, y->l});
     }
     return true;
 }
-
-struct RefHeap {
-    std::vector<RefNode> nodes;   // reserved up front: no reallocation moves a node
-    RefNode* root = nullptr;
-    explicit RefHeap(std::size_t capacity) { nodes.reserve(capacity); }
-    void add(unsigned long time, int id)
-    {
-        nodes.push_back(RefNode{time, id});
-        root = refMerge(root, &nodes.back());
-    }
-    void removeMin() { root = refMerge(root->r, root->l); }
-};
 
 // Mirrors one random sequence of adds and removals on both heaps, comparing the trees
 // every compareEvery operations. Patterns: many equal times, gate delays, spread
@@ -177,7 +143,7 @@ static void mirrorRandomSequence(unsigned seed, int pattern, int operations, int
             nextId++;
         }
         if (k % compareEvery == 0 || k == operations - 1) {
-            ASSERT_TRUE(sameTree(heap.root, ref.root)) << "after operation " << k;
+            ASSERT_TRUE(sameTree(heap, ref.root)) << "after operation " << k;
         }
     }
 }
@@ -210,9 +176,8 @@ TEST(SkewHeap, longRightPathDoesNotExhaustTheStack)
         heap.add(eventAt(top - 2 * i, 1));
         heap.add(eventAt(top - 2 * i + 1, 1));
     }
-    const Event* node = heap.root;
     long rightPath = 0;
-    for (; node; node = node->rptr) rightPath++;
+    for (SkewHeap::NodeLink n = heap.root; n; n = heap.node(n).right) rightPath++;
     EXPECT_GE(rightPath, pairs);
     heap.add(eventAt(top + 1, 2));
     EXPECT_EQ(heap.getLength(), 2 * pairs + 2);

@@ -32,7 +32,7 @@ configure() {
 }
 configure "$counting" -DQUORIL_COUNT_EVENTS=ON
 configure "$tracing" -DQUORIL_TRACE_QUEUE=ON
-cmake --build "$counting" -j 8 --target queueReplay > /dev/null
+cmake --build "$counting" -j 6 --target queueReplay > /dev/null
 trace="$tracing/queue.trace"
 trap 'rm -f "$trace"' EXIT
 
@@ -45,8 +45,8 @@ for family in $families; do
     for size in $sizes; do
         name="$family$size"
         stop=$(stopFor "$size")
-        cmake --build "$counting" -j 8 --target "${name}Circuit" > /dev/null
-        cmake --build "$tracing" -j 8 --target "${name}Circuit" > /dev/null
+        cmake --build "$counting" -j 6 --target "${name}Circuit" > /dev/null
+        cmake --build "$tracing" -j 6 --target "${name}Circuit" > /dev/null
         counters=$("$counting/bench/circuits/${name}Circuit" -X -T "$stop" 2>&1 >/dev/null | grep '^Counters:')
         QUORIL_QUEUE_TRACE="$trace" "$tracing/bench/circuits/${name}Circuit" -X -T "$stop" > /dev/null 2>&1
         replay=$("$counting/bench/queueReplay" "$trace")

@@ -48,7 +48,7 @@ static Replay replay(const std::vector<QueueTraceRecord>& trace)
             heap.add(Event(op.time, signalChange, op.signalSerialNumber, ZERO));
             continue;
         }
-        if (heap.isEmpty() || heap.root->time != op.time || heap.root->signalSerialNumber != op.signalSerialNumber) {
+        if (heap.isEmpty() || heap.minTime() != op.time || heap.minChange().signalSerialNumber != op.signalSerialNumber) {
             r.mismatches++;
             if (heap.isEmpty()) continue;
         }

@@ -4,7 +4,7 @@
 //                       the warm-up (the first tenth), growth under 1 MiB
 //   soak teardown [n]   a run that ends with 10^6 (or n) events still queued: the heap
 //                       in use after teardown, against before the run
-//   soak deepHeap [n]   a queue crafted into a right spine 2*10^5 (or n) deep, merged
+//   soak deepHeap [n]   a queue with a right spine 2*10^5 (or n) deep, merged
 //                       into, emptied and destroyed: the stack must not grow
 // Each prints its figures and exits 1 when its bound is not met. bench/soak/soak.sh
 // runs all three (and the teardown under valgrind when it is installed).
@@ -159,48 +159,23 @@ int teardown(long long n)
     return (long long)after - (long long)before < 4096 ? 0 : 1;
 }
 
-// ---- deepHeap: a right spine of the queue, crafted ----
+// ---- deepHeap: a long right spine of the queue ----
 
-// Every node of the tree, found without recursion.
-std::vector<Event*> allNodes(Event* root)
-{
-    std::vector<Event*> nodes, open{root};
-    while (!open.empty()) {
-        Event* e = open.back();
-        open.pop_back();
-        if (!e) continue;
-        nodes.push_back(e);
-        open.push_back(e->lptr);
-        open.push_back(e->rptr);
-    }
-    return nodes;
-}
-
-// Spine node k (time k + 1) has spine node k + 1 on its right and a leaf (a later time)
-// on its left, so a merge into the root walks the whole spine.
+// Descending pairs of times leave a right path as long as the queue, so a merge into
+// the root walks the whole of it: n pairs, 2n events.
 void craftSpine(SkewHeap& heap, long n)
 {
-    const unsigned long leafTimes = 1UL << 40;
-    for (long k = 0; k < n; k++) {
-        heap.add(Event(k + 1, signalChange, 2, ONE));
-        heap.add(Event(leafTimes + k, signalChange, 3, ZERO));
+    const unsigned long top = 4UL * static_cast<unsigned long>(n);
+    for (unsigned long i = 1; i <= static_cast<unsigned long>(n); i++) {
+        heap.add(Event(top - 2 * i, signalChange, 2, ONE));
+        heap.add(Event(top - 2 * i + 1, signalChange, 3, ZERO));
     }
-    std::vector<Event*> nodes = allNodes(heap.root);
-    std::sort(nodes.begin(), nodes.end(), [](Event* a, Event* b) { return a->time < b->time; });
-    for (long k = 0; k < n; k++) {
-        Event* spine = nodes[size_t(k)];
-        Event* leaf = nodes[size_t(n + k)];
-        spine->rptr = k + 1 < n ? nodes[size_t(k + 1)] : nullptr;
-        spine->lptr = leaf;
-        leaf->lptr = leaf->rptr = nullptr;
-    }
-    heap.root = nodes[0];
 }
 
-long rightDepth(const Event* e)
+long rightDepth(const SkewHeap& heap)
 {
     long d = 0;
-    for (; e; e = e->rptr) d++;
+    for (SkewHeap::NodeLink e = heap.root; e; e = heap.node(e).right) d++;
     return d;
 }
 
@@ -227,7 +202,7 @@ int deepHeap(long n)
     {
         SkewHeap heap;
         craftSpine(heap, n);
-        depth = rightDepth(heap.root);
+        depth = rightDepth(heap);
         const auto start = Clock::now();
         heap.add(Event(1UL << 41, signalChange, 4, ONE));
         taken += drainInOrder(heap, ordered);
@@ -238,11 +213,11 @@ int deepHeap(long n)
         seconds = secondsSince(start);
     }  // destroyed holding that chain
     const long stackAfter = statusKiB("VmStk");
-    std::printf("crafted right spine: %ld deep (%ld events), walked by an add and by a removal, emptied in "
+    std::printf("right spine: %ld deep (%ld events), walked by an add and by a removal, emptied in "
                 "order: %s (%ld taken); refilled as a %ld-deep chain and destroyed; %.3f s\n",
                 depth, 2 * n, ordered ? "yes" : "NO", taken, n, seconds);
     std::printf("stack: %ld KiB before, %ld KiB after (%+ld)\n", stackBefore, stackAfter, stackAfter - stackBefore);
-    return ordered && taken == 4 * n + 1 && stackAfter - stackBefore < 64 ? 0 : 1;
+    return ordered && depth >= n && taken == 4 * n + 1 && stackAfter - stackBefore < 64 ? 0 : 1;
 }
 
 }  // namespace
