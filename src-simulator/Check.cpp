@@ -644,7 +644,7 @@ enum Outcome { pending, reached, endRun };
 // moves there unless that is beyond the stop time.
 Outcome reach(PhaseFour& p4, unsigned long t)
 {
-    if (!p4.skewHeap.isEmpty() && p4.skewHeap.root->time <= t) return pending;
+    if (!p4.skewHeap.isEmpty() && p4.skewHeap.minTime() <= t) return pending;
     if (stopTime != 0 && t > stopTime) return endRun;
     p4.time = t;
     return reached;

@@ -19,7 +19,8 @@ quoril_warnings(equivalence_tracedCore)
 target_compile_definitions(equivalence_tracedCore PRIVATE QUORIL_TRACE_QUEUE)
 target_include_directories(equivalence_tracedCore PUBLIC ${PROJECT_SOURCE_DIR}/lib/c/header
     ${PROJECT_SOURCE_DIR}/src-simulator)
-target_link_libraries(equivalence_tracedCore PUBLIC X11::X11)
+get_target_property(coreLibraries quoril_core LINK_LIBRARIES)
+target_link_libraries(equivalence_tracedCore PUBLIC X11::X11 ${coreLibraries})
 
 set(equivalenceDir ${CMAKE_CURRENT_BINARY_DIR}/equivalence)
 set(equivalenceStop 10000)
