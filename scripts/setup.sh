@@ -14,12 +14,11 @@ run=(g++ cmake make pkg-config libx11-dev libcairo2-dev libpng-dev libfontconfig
      fonts-dejavu-core libcpp-httplib-dev)
 # The tests run windows under Xvfb, drive them with xdotool, read screenshots with
 # ImageMagick, close them through openbox and wmctrl, open a waveform in GTKWave, check
-# memory with valgrind, build against the installed package with pkg-config, and read
-# pictures back with rsvg-convert, xmllint and lxml, and open the browser view in
-# Chromium through Selenium; the normal build also compiles the benchmarks, hence
-# Google Benchmark.
+# memory with valgrind, read pictures back with rsvg-convert, xmllint and lxml, and open
+# the browser view in Chromium through Selenium; the normal build also compiles the
+# benchmarks, hence Google Benchmark.
 test=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-utils imagemagick
-      xfonts-base gtkwave valgrind pkg-config librsvg2-bin libxml2-utils python3-lxml
+      xfonts-base gtkwave valgrind librsvg2-bin libxml2-utils python3-lxml
       openbox wmctrl chromium chromium-driver python3-selenium)
 # Google Benchmark programs; Icarus Verilog runs the same circuits beside Quoril; GNU
 # time measures memory.

@@ -6,3 +6,5 @@ add_test(NAME setup.scriptsAreExecutable
 add_test(NAME setup.testScriptAlwaysTestsWhatChanged
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/setup/testScript.sh ${PROJECT_SOURCE_DIR})
 set_tests_properties(setup.testScriptAlwaysTestsWhatChanged PROPERTIES TIMEOUT 120)
+add_test(NAME setup.readmeNamesEachGroupsPackages
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/setup/readmePackages.sh ${PROJECT_SOURCE_DIR})
