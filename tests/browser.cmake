@@ -4,7 +4,7 @@
 quoril_add_unit_test(BrowserTest browser/BrowserTest.cpp)
 
 set(quorilServerCases accessNeedsTokenAndOwnHost inputActsAsTheWindowsKeys loadLeavesTheRunGoing
-    haltedRunWaitsForThePage takenPortEndsWithOneLine malformedOptionEndsWithOneLine)
+    stalledPagesNeverHoldTheRun haltedRunWaitsForThePage takenPortEndsWithOneLine malformedOptionEndsWithOneLine)
 foreach(case IN LISTS quorilServerCases)
     add_test(NAME browser.${case}
         COMMAND /usr/bin/python3 -B ${CMAKE_CURRENT_SOURCE_DIR}/browser/serverTest.py ${case} $<TARGET_FILE:datapath>)

@@ -11,6 +11,9 @@
 # loadLeavesTheRunGoing       50 connections at once, 100 malformed requests, a fifth
 #                             picture stream and an oversized body are answered, and the
 #                             run goes on: the page is served and the keys still act
+# stalledPagesNeverHoldTheRun four pages that open the picture stream and never read
+#                             it: the run still acts on every key at once, the page is
+#                             still served, F10 still ends the run
 # haltedRunWaitsForThePage    a run halted from the start (-K 3) waits for the page,
 #                             whose Down key resumes it
 # faultyBuildEndsWithOne      a circuit with fatal faults (PROGRAM faultyBuild) ends
@@ -103,6 +106,31 @@ def input_acts_as_the_windows_keys(program):
         run.wait_for(lambda line: line == "Unused Cursor key = -1", 10, "the unused cursor key line")
         check(run.end() == 0, "F10 did not end the run with 0")
     finally:
+        run.kill()
+
+
+def stalled_pages_never_hold_the_run(program):
+    run = ViewRun(program, "-X")
+    stalled = []
+    try:
+        for _ in range(4):
+            s = socket.socket()
+            s.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+            s.settimeout(10)
+            s.connect(("127.0.0.1", run.port))
+            s.sendall(f"GET /events?token={run.token} HTTP/1.1\r\nHost: 127.0.0.1:{run.port}\r\n\r\n".encode())
+            stalled.append(s)
+        time.sleep(0.5)   # the first pictures fill the pages' buffers and stay there
+        begin = time.monotonic()
+        run.type_keys(CYCLE)
+        probe_value(run, r"R0[0]", "ONE")
+        took = time.monotonic() - begin
+        check(took < 10, f"the cycle took {took:.1f} s with stalled pages")
+        check(run.request("GET", "/")[0] == 200, "the page is no longer served")
+        check(run.end() == 0, "F10 did not end the run with 0")
+    finally:
+        for s in stalled:
+            s.close()
         run.kill()
 
 
@@ -230,6 +258,7 @@ CASES = {
     "accessNeedsTokenAndOwnHost": access_needs_token_and_own_host,
     "inputActsAsTheWindowsKeys": input_acts_as_the_windows_keys,
     "loadLeavesTheRunGoing": load_leaves_the_run_going,
+    "stalledPagesNeverHoldTheRun": stalled_pages_never_hold_the_run,
     "haltedRunWaitsForThePage": halted_run_waits_for_the_page,
     "faultyBuildEndsWithOne": faulty_build_ends_with_one,
     "takenPortEndsWithOneLine": taken_port_ends_with_one_line,
