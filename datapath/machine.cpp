@@ -5,7 +5,7 @@
 // low 12 bits, and a clock that runs, steps one microinstruction and stops at a halt.
 //
 // One microinstruction is the four phases of the clock; Tick rises at the start of each
-// phase and falls within it (when the clock runs, 8 of its periods after the rise):
+// phase and falls within it (when the clock runs, 7 of its periods after the rise):
 //   phase 0, Tick falls   MIR := cstore[mpc]   (also when Reset is released)
 //   phase 1, start        A and B latches load the buses; ALU, shifter, N and Z settle
 //   phase 2, end          MAR := B bus (MAR bit)
@@ -34,9 +34,9 @@ static const unsigned char emptyControlStore[controlStoreWords * 4] = {};
 // An oscillator that regenerates its edges: the flip-flop osc is set while notOsc and
 // enable are ONE and cleared while either is ZERO (the XXX between changes nothing), so
 // the waveform never decays; it is held cleared while enable is ZERO. A counter on it
-// runs 0 .. 9 and is cleared at 10 and while enable is ZERO. The clock line is ONE for
-// the counts 2 .. 9: 8 oscillator periods from each rise of Tick (the ALU's longest
-// carry, after a MAR load, settles in them) and about 2 to the next. Tick is that
+// runs 0 .. 7 and is cleared at 8 and while enable is ZERO. The clock line is ONE for
+// the counts 1 .. 7: 7 oscillator periods from each rise of Tick (the ALU's longest
+// carry, after a MAR load, settles in 6) and about 1.5 to the next rise. Tick is that
 // line XOR the Tick key.
 static void Stoppable_Clock(const SD& coord, const Signal& enable, const Signal& tickKey,
                             const Signal& Tick)
@@ -47,7 +47,6 @@ static void Stoppable_Clock(const SD& coord, const Signal& enable, const Signal&
     Signal setOsc(1, "setOsc");
     Signal clearOsc(1, "clearOsc");
     Signal count(4, "count");
-    Signal atTen(1, "atTen");
     Signal counting(1, "counting");
     Signal line(1, "line");
     Dff(SD(coord, "aa", 0), (setOsc, Zero, Zero, clearOsc), osc);
@@ -55,10 +54,9 @@ static void Stoppable_Clock(const SD& coord, const Signal& enable, const Signal&
     And(SD(coord, "ba", 0), (enable, notOsc), setOsc);
     Nand(SD(coord, "bb", 0), (enable, notOsc), clearOsc);
     Counter(SD(coord, "ac", 0), (counting, osc), count);
-    And(SD(coord, "bc", 0), (count[3], count[1]), atTen);
-    Iand(SD(coord, "bc", 0), enable, atTen, counting);
-    // count[3] or count[2] or count[1]: never all ZERO between two counts above 1.
-    Or(SD(coord, "cc", 0), (count[3], count[2], count[1]), line);
+    Iand(SD(coord, "bc", 0), enable, count[3], counting);
+    // count[2] or count[1] or count[0]: never all ZERO between two counts above 0.
+    Or(SD(coord, "cc", 0), (count[2], count[1], count[0]), line);
     Xor(SD(coord, "cc", 0), (line, tickKey), Tick);
 }
 
