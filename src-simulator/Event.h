@@ -1,5 +1,6 @@
 // Event: one pending change of one wire: the wire, the value it takes, the time it
-// takes it. While queued, the two links make it a node of the SkewHeap.
+// takes it. Callers hand events to the SkewHeap and get copies back; the queue keeps
+// its own compact nodes, so the two links of an Event are always null.
 #ifndef QUORIL_EVENT_H
 #define QUORIL_EVENT_H
 

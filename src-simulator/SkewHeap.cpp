@@ -19,7 +19,7 @@ static const std::size_t firstCapacity = 1024;
 SkewHeap::SkewHeap() : root(0), length(0), freeCount(0) {}
 
 // The new half of the arrays goes onto the free stack, lowest on top. Links are 32-bit
-// byte offsets: a queue of 2^28 events or more is refused (it would need 6 GB).
+// byte offsets: a queue of 2^28 events or more is refused (it would need some 7 GB).
 void SkewHeap::grow()
 {
     const std::size_t old = nodes.size();
