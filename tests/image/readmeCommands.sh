@@ -12,6 +12,7 @@ trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
 ln -s "$build" build
 ln -s "$source/scripts" scripts
+ln -s "$source/datapath" datapath   # the machine's example microprogram
 
 fail() {
     echo "FAIL: $*" >&2
@@ -36,7 +37,7 @@ frame-03.png" ] || fail "frames: $(ls frame-*)"
 # The script with no X server to reach; every example but the blinker (docs/blinker.png)
 # gets a gallery picture that shows a ONE pane (#008000) and is in the README.
 env -u DISPLAY scripts/pictures.sh >/dev/null || fail "scripts/pictures.sh: exit code $?"
-for picture in docs/datapath.png docs/blinker.png; do
+for picture in docs/datapath.png docs/blinker.png docs/machine.png; do
     [ "$(format "$picture")" = "PNG 1025x825" ] || fail "$picture missing or of another size"
 done
 for circuit in "$source"/examples/*.cpp; do
