@@ -34,6 +34,7 @@ void elaborateCircuit(bool checkConnections)
     phaseThree = new PhaseThree;
     if (checkConnections) phaseThree->checkConnectivity();
     phaseThree->formActivationLists();
+    phaseThree->formComponentPins();
 }
 
 // Display first (closes the window), then run, signal state and tables.
