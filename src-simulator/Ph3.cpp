@@ -1,6 +1,7 @@
 // PhaseThree: the per-wire run state and activation lists, the per-component
-// activation marks with their index; checkConnectivity warns about undriven inputs
-// and formActivationLists fills the lists once, in time linear in the circuit's size.
+// activation marks with their index and pin records; checkConnectivity warns about
+// undriven inputs, formActivationLists fills the lists once, in time linear in the
+// circuit's size, and formComponentPins copies every component's pins into its record.
 #include "Ph3.h"
 
 #include <iostream>
@@ -34,6 +35,7 @@ PhaseThree::PhaseThree()
     activatedWords = new std::uint64_t[summaryWords]();
     activatedTop = new std::uint64_t[numberOfTopWords]();
     numberActivated = 0;
+    componentPins = new ComponentPins[nc]();
     scheduledSignals = new SignalValue[ns];
     scheduledTimes = new unsigned long[ns]();
     whenScheduled = new unsigned long[ns]();
@@ -51,6 +53,7 @@ PhaseThree::~PhaseThree()
     delete[] activatedWords;
     delete[] activatedTop;
     delete[] activationStart;
+    delete[] componentPins;
     delete[] scheduledSignals;
     delete[] scheduledTimes;
     delete[] whenScheduled;
@@ -154,4 +157,12 @@ void PhaseThree::formActivationLists()
         activationStart[s + 1] = activationStart[s] + lengthOfActivationList[s];
     }
     forEachActivation(lastVisitor, [&](int s, int c) { activationList[s][filled[s]++] = c; });
+}
+
+void PhaseThree::formComponentPins()
+{
+    for (int c = 0; c < phaseTwo->numberOfComponents; c++)
+        componentPins[c] = {phaseTwo->dataInputs[c], phaseTwo->controlInputs[c], phaseTwo->outputs[c],
+                            phaseTwo->numberOfDataInputs[c], phaseTwo->numberOfControlInputs[c],
+                            phaseTwo->numberOfOutputs[c]};
 }

@@ -8,6 +8,17 @@
 
 #include "Signal.h"
 
+// One component's pins as its rows of the tables give them, in one record: an
+// evaluation reads one line where the tables hold four.
+struct ComponentPins {
+    const int* dataInputs;
+    const int* controlInputs;
+    const int* outputs;
+    int numberOfDataInputs;
+    int numberOfControlInputs;
+    int numberOfOutputs;
+};
+
 class PhaseThree {
 public:
     // Per wire s (numberOfSignals entries).
@@ -29,6 +40,9 @@ public:
     std::uint64_t* activatedTop;
     int numberOfTopWords;
     int numberActivated;               // marks set
+    // Per component c: a copy of its pins from the tables (formComponentPins), read by
+    // the evaluators of the gates and blocks; the tables stay as they are.
+    ComponentPins* componentPins;
     // Per wire s: scheduling state.
     SignalValue* scheduledSignals;
     unsigned long* scheduledTimes;
@@ -37,6 +51,7 @@ public:
     PhaseThree();
     void checkConnectivity();          // warns about undriven inputs
     void formActivationLists();
+    void formComponentPins();
     ~PhaseThree();
 
     // Marks component c for evaluation; a component already marked stays marked once.
@@ -51,6 +66,7 @@ public:
         activatedTop[c >> 18] |= bitOf(c >> 12);
     }
     int isActivated(int c) const { return (componentsActivated[c >> 6] & bitOf(c)) != 0; }
+    const ComponentPins& pinsOf(int c) const { return componentPins[c]; }
     // Calls visit(c) for every marked component c, in ascending order; visit must not
     // mark components.
     template <class Visit>

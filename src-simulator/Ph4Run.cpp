@@ -140,35 +140,33 @@ static void gatherPassHandlers()
         passHandlers[static_cast<std::size_t>(c)] = {phaseTwo->logicEvaluate[c], phaseTwo->drawDynamic[c]};
 }
 
-// Evaluating a component reads its handlers, pin tables and state, then its pins,
-// then the present values of its inputs and the scheduling state of its first
+// Evaluating a component reads its handlers, its pin record and state, then its
+// pins, then the present values of its inputs and the scheduling state of its first
 // output. A pass starts loading each of these a few components ahead, one step at a
 // time, so that the loads of several components overlap instead of following one
 // another (in a large circuit each is likely a cache miss).
 static void fetchTables(int c)
 {
     __builtin_prefetch(&passHandlers[static_cast<std::size_t>(c)]);
-    __builtin_prefetch(&phaseTwo->numberOfDataInputs[c]);
-    __builtin_prefetch(&phaseTwo->dataInputs[c]);
-    __builtin_prefetch(&phaseTwo->numberOfOutputs[c]);
-    __builtin_prefetch(&phaseTwo->outputs[c]);
+    __builtin_prefetch(&phaseThree->pinsOf(c));
     __builtin_prefetch(&phaseTwo->state[c]);
 }
 
 static void fetchPins(int c)
 {
-    __builtin_prefetch(phaseTwo->dataInputs[c]);
-    __builtin_prefetch(phaseTwo->outputs[c]);
+    __builtin_prefetch(phaseThree->pinsOf(c).dataInputs);
+    __builtin_prefetch(phaseThree->pinsOf(c).outputs);
 }
 
 static const int fetchedInputs = 4;   // a wide gate's further inputs come unaided
 
 static void fetchValues(int c)
 {
-    const int inputs = std::min(phaseTwo->numberOfDataInputs[c], fetchedInputs);
-    for (int k = 0; k < inputs; k++) __builtin_prefetch(&phaseThree->currentSignals[phaseTwo->dataInputs[c][k]]);
-    if (phaseTwo->numberOfOutputs[c] > 0) {
-        const int w = phaseTwo->outputs[c][0];
+    const ComponentPins& pins = phaseThree->pinsOf(c);
+    const int inputs = std::min(pins.numberOfDataInputs, fetchedInputs);
+    for (int k = 0; k < inputs; k++) __builtin_prefetch(&phaseThree->currentSignals[pins.dataInputs[k]]);
+    if (pins.numberOfOutputs > 0) {
+        const int w = pins.outputs[0];
         __builtin_prefetch(&phaseThree->scheduledSignals[w]);
         __builtin_prefetch(&phaseThree->scheduledTimes[w]);
         __builtin_prefetch(&phaseThree->whenScheduled[w]);

@@ -43,6 +43,7 @@ void elaborateCircuit(bool checkConnections)
     phaseThree = new PhaseThree;
     if (checkConnections) phaseThree->checkConnectivity();
     phaseThree->formActivationLists();
+    phaseThree->formComponentPins();
 }
 
 // The browser view first (its pages lose the stream), then the display (closes the

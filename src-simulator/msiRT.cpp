@@ -18,24 +18,25 @@ static const int lazyTime = 17;
 
 // ---- pin access -------------------------------------------------------------------------
 
+// The pins come from the component's record, a copy of its rows of the tables.
 static inline SignalValue dataValue(int cind, int k)
 {
-    return phaseThree->currentSignals[phaseTwo->dataInputs[cind][k]];
+    return phaseThree->currentSignals[phaseThree->pinsOf(cind).dataInputs[k]];
 }
 
 static inline SignalValue controlValue(int cind, int k)
 {
-    return phaseThree->currentSignals[phaseTwo->controlInputs[cind][k]];
+    return phaseThree->currentSignals[phaseThree->pinsOf(cind).controlInputs[k]];
 }
 
 static inline SignalValue outputValue(int cind, int k)
 {
-    return phaseThree->currentSignals[phaseTwo->outputs[cind][k]];
+    return phaseThree->currentSignals[phaseThree->pinsOf(cind).outputs[k]];
 }
 
 static inline void request(int cind, int k, SignalValue v)
 {
-    phaseFour->signalTransition(phaseTwo->outputs[cind][k], v, quickTime, lazyTime);
+    phaseFour->signalTransition(phaseThree->pinsOf(cind).outputs[k], v, quickTime, lazyTime);
 }
 
 static inline bool isDefinite(SignalValue v)
@@ -45,9 +46,8 @@ static inline bool isDefinite(SignalValue v)
 
 static inline bool hasPins(int cind, int data, int control, int out)
 {
-    return phaseTwo->numberOfDataInputs[cind] >= data &&
-           phaseTwo->numberOfControlInputs[cind] >= control &&
-           phaseTwo->numberOfOutputs[cind] >= out;
+    const ComponentPins& p = phaseThree->pinsOf(cind);
+    return p.numberOfDataInputs >= data && p.numberOfControlInputs >= control && p.numberOfOutputs >= out;
 }
 
 // ---- arithmetic and selection -----------------------------------------------------------

@@ -30,34 +30,40 @@ static const float paneShrink = 0.25f;
 
 // ---- pins -------------------------------------------------------------------
 
+// The pins come from the component's record, a copy of its rows of the tables.
+static int dataInputCount(int cind)
+{
+    return phaseThree->pinsOf(cind).numberOfDataInputs;
+}
+
 static SignalValue dataValue(int cind, int k)
 {
-    return phaseThree->currentSignals[phaseTwo->dataInputs[cind][k]];
+    return phaseThree->currentSignals[phaseThree->pinsOf(cind).dataInputs[k]];
 }
 
 static SignalValue controlValue(int cind, int k)
 {
-    return phaseThree->currentSignals[phaseTwo->controlInputs[cind][k]];
+    return phaseThree->currentSignals[phaseThree->pinsOf(cind).controlInputs[k]];
 }
 
 // Output 0 is the one wire every small-scale component drives; a component built
 // with an empty output signal has none, reads it as UNINITIALIZED and requests nothing.
 static SignalValue outputValue(int cind)
 {
-    if (phaseTwo->numberOfOutputs[cind] == 0) return UNINITIALIZED;
-    return phaseThree->currentSignals[phaseTwo->outputs[cind][0]];
+    if (phaseThree->pinsOf(cind).numberOfOutputs == 0) return UNINITIALIZED;
+    return phaseThree->currentSignals[phaseThree->pinsOf(cind).outputs[0]];
 }
 
 static void request(int cind, SignalValue v)
 {
-    if (phaseTwo->numberOfOutputs[cind] == 0) return;
-    phaseFour->signalTransition(phaseTwo->outputs[cind][0], v, quickTime, lazyTime);
+    if (phaseThree->pinsOf(cind).numberOfOutputs == 0) return;
+    phaseFour->signalTransition(phaseThree->pinsOf(cind).outputs[0], v, quickTime, lazyTime);
 }
 
 static void requestAfter(int cind, SignalValue v, int deltaTime)
 {
-    if (phaseTwo->numberOfOutputs[cind] == 0) return;
-    phaseFour->altSignalTransition(phaseTwo->outputs[cind][0], v, deltaTime);
+    if (phaseThree->pinsOf(cind).numberOfOutputs == 0) return;
+    phaseFour->altSignalTransition(phaseThree->pinsOf(cind).outputs[0], v, deltaTime);
 }
 
 // ---- gates ------------------------------------------------------------------
@@ -76,21 +82,21 @@ static SignalValue binaryInverse(SignalValue v)
 static SignalValue lowestData(int cind)
 {
     SignalValue v = ONE;
-    for (int k = 0; k < phaseTwo->numberOfDataInputs[cind]; k++) v = lower(v, dataValue(cind, k));
+    for (int k = 0; k < dataInputCount(cind); k++) v = lower(v, dataValue(cind, k));
     return v;
 }
 
 static SignalValue highestData(int cind)
 {
     SignalValue v = ZERO;
-    for (int k = 0; k < phaseTwo->numberOfDataInputs[cind]; k++) v = higher(v, dataValue(cind, k));
+    for (int k = 0; k < dataInputCount(cind); k++) v = higher(v, dataValue(cind, k));
     return v;
 }
 
 static SignalValue parity(int cind)
 {
     bool odd = false;
-    for (int k = 0; k < phaseTwo->numberOfDataInputs[cind]; k++) {
+    for (int k = 0; k < dataInputCount(cind); k++) {
         SignalValue d = dataValue(cind, k);
         if (d != ZERO && d != ONE) return XXX;
         odd ^= (d == ONE);
@@ -102,8 +108,8 @@ static SignalValue parity(int cind)
 static SignalValue iandValue(int cind)
 {
     SignalValue v = ONE;
-    for (int k = 0; k < phaseTwo->numberOfControlInputs[cind]; k++) v = lower(v, controlValue(cind, k));
-    for (int k = 0; k < phaseTwo->numberOfDataInputs[cind]; k++) v = lower(v, complement(dataValue(cind, k)));
+    for (int k = 0; k < phaseThree->pinsOf(cind).numberOfControlInputs; k++) v = lower(v, controlValue(cind, k));
+    for (int k = 0; k < dataInputCount(cind); k++) v = lower(v, complement(dataValue(cind, k)));
     return v;
 }
 
@@ -111,8 +117,8 @@ static SignalValue iandValue(int cind)
 static SignalValue ciorValue(int cind)
 {
     SignalValue v = ZERO;
-    for (int k = 0; k < phaseTwo->numberOfDataInputs[cind]; k++) v = higher(v, complement(dataValue(cind, k)));
-    for (int k = 0; k < phaseTwo->numberOfControlInputs[cind]; k++) v = higher(v, controlValue(cind, k));
+    for (int k = 0; k < dataInputCount(cind); k++) v = higher(v, complement(dataValue(cind, k)));
+    for (int k = 0; k < phaseThree->pinsOf(cind).numberOfControlInputs; k++) v = higher(v, controlValue(cind, k));
     return v;
 }
 
