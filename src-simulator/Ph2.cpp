@@ -75,9 +75,10 @@ void PhaseTwo::allocateComponentTables()
     internal8BitVariables = new unsigned char*[n];
 }
 
-static std::size_t pinsOf(const ComponentNode& node)
+static std::size_t pinCountOf(const ComponentNode& node)
 {
-    return arrayLength(node.numberOfDataInputs) + arrayLength(node.numberOfControlInputs) + arrayLength(node.numberOfOutputs);
+    return arrayLength(node.numberOfDataInputs) + arrayLength(node.numberOfControlInputs) +
+           arrayLength(node.numberOfOutputs);
 }
 
 // Sized by one walk over the component list; copyComponent fills them in order.
@@ -85,7 +86,7 @@ void PhaseTwo::allocateBlocks()
 {
     std::size_t pins = 0, text = 0;
     for (const ComponentNode* node = phaseOne->componentList.start; node; node = node->ptr) {
-        pins += pinsOf(*node);
+        pins += pinCountOf(*node);
         text += std::strlen(node->graphicPosition) + std::strlen(node->decal) + 2;
     }
     pinBlock = new int[pins > 0 ? pins : 1];

@@ -245,6 +245,7 @@ void schematicSubSpace(SchematicCell* p, const char* s, int* x, int* y, int* w, 
 void schematicSubSpace(SchematicCell* p, const char* s, const int* path, int steps, int* x, int* y, int* w,
                        int* h)
 {
-    subSpaceWalk(p, s, x, y, w, h,
-                 [path, steps](const SchematicCell*, const char*, size_t, int step) { return step < steps ? path[step] : -1; });
+    subSpaceWalk(p, s, x, y, w, h, [path, steps](const SchematicCell*, const char*, size_t, int step) {
+        return step < steps ? path[step] : -1;
+    });
 }

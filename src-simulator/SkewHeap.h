@@ -4,8 +4,8 @@
 // values; inside, a queued event is a 16-byte node (its time and two 32-bit links to
 // its children) in one array the heap owns and, in a parallel array, its wire and
 // value, which only the removal reads. A link is the child's byte offset in the node
-// array, so that following it is one load with no arithmetic on the walk's chain of
-// loads; offset 0 (the unused first node) stands for no node. Released nodes go onto
+// array, so that following it takes one addition to the array's base and no scaling;
+// offset 0 (the unused first node) stands for no node. Released nodes go onto
 // a stack of free offsets, so that taking one reads the stack's top rather than the
 // node (a released node is seldom still in the cache); the arrays keep their peak size.
 #ifndef QUORIL_SKEWHEAP_H
@@ -34,7 +34,10 @@ public:
 
     SkewHeap();
     void add(Event qe);          // root = merge(root, new node)
-    Event min() const { return Event(minTime(), signalChange, minChange().signalSerialNumber, minChange().sigValue); }
+    Event min() const   // a copy; the queue must not be empty
+    {
+        return Event(minTime(), signalChange, minChange().signalSerialNumber, minChange().sigValue);
+    }
     void removeMin();            // root = merge(right of root, left of root)
     int isEmpty() const { return root == 0; }
     int getLength() const { return length; }
