@@ -7,11 +7,11 @@
 // The node arrays grow by doubling when no node is free and keep their size.
 #include "SkewHeap.h"
 
-#include <stdexcept>
+#include <cstdlib>
+#include <iostream>
 
 #ifdef QUORIL_TRACE_QUEUE
 #include <cstdio>
-#include <cstdlib>
 #endif
 
 static const std::size_t firstCapacity = 1024;
@@ -19,12 +19,16 @@ static const std::size_t firstCapacity = 1024;
 SkewHeap::SkewHeap() : root(0), length(0), freeCount(0) {}
 
 // The new half of the arrays goes onto the free stack, lowest on top. Links are 32-bit
-// byte offsets: a queue of 2^28 events or more is refused (it would need some 7 GB).
+// byte offsets: a queue of 2^28 events or more (some 7 GB) ends the program with a
+// line and exit code 1, as the system raises no exceptions of its own.
 void SkewHeap::grow()
 {
     const std::size_t old = nodes.size();
     const std::size_t size = old ? 2 * old : firstCapacity;
-    if ((size - 1) * sizeof(Node) > UINT32_MAX) throw std::length_error("event queue: 2^28 events or more pending");
+    if ((size - 1) * sizeof(Node) > UINT32_MAX) {
+        std::cerr << "The event queue is full (2^28 events pending); the program ends." << std::endl;
+        std::exit(1);
+    }
     nodes.resize(size);
     changes.resize(size);
     freeNodes.resize(size);
