@@ -1,6 +1,9 @@
 // ImageSvg: SvgPicture, the SVG target of the drawing primitives, and the colours and
 // text both pictures share. Lines and outlines lie on pixel centres with square caps,
 // so that a renderer covers the pixels the window does; crisp edges keep them sharp.
+// Upright lines and outlines drawn one after another share one <path>, a subpath each:
+// all are strokes of the foreground over whole pixels, so the path paints what separate
+// elements would, and a browser decodes one path much faster than many elements.
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -105,8 +108,27 @@ void SvgPicture::attribute(const char* name, int v, bool atCentre)
     svg += '"';
 }
 
+// A subpath of the open <path>, opening one when none is.
+void SvgPicture::moveTo(int x, int y)
+{
+    if (!pathOpen) svg += "<path d=\"";
+    pathOpen = true;
+    svg += 'M';
+    half(x);
+    svg += ' ';
+    half(y);
+}
+
+// Before any other element, so that it comes after the strokes drawn before it.
+void SvgPicture::endPath()
+{
+    if (pathOpen) svg += "\"/>\n";
+    pathOpen = false;
+}
+
 void SvgPicture::box(int x, int y, int w, int h, const char* colour)
 {
+    endPath();
     svg += "<rect";
     attribute(" x", x, false);
     attribute(" y", y, false);
@@ -127,29 +149,46 @@ void SvgPicture::clearArea(int x, int y, int w, int h)
     box(x, y, w, h, backgroundText);
 }
 
+// Relative to its start, upright lines by h or v. An upright line covers whole pixels,
+// so it may share the path; a slanted one covers parts of pixels, and a renderer that
+// paints the pixels a path covers at least half (cairo does) would paint more of the
+// pixels two such lines share than each line of its own: it gets a path of its own.
 void SvgPicture::line(int x0, int y0, int x1, int y1)
 {
-    svg += "<line";
-    attribute(" x1", x0, true);
-    attribute(" y1", y0, true);
-    attribute(" x2", x1, true);
-    attribute(" y2", y1, true);
-    svg += "/>\n";
+    const bool slanted = x0 != x1 && y0 != y1;
+    if (slanted) endPath();
+    moveTo(x0, y0);
+    if (y0 == y1) {
+        svg += 'h';
+        number(x1 - x0);
+    } else if (x0 == x1) {
+        svg += 'v';
+        number(y1 - y0);
+    } else {
+        svg += 'l';
+        number(x1 - x0);
+        svg += ' ';
+        number(y1 - y0);
+    }
+    if (slanted) endPath();
 }
 
-// An outline without width or height is a line to X, but nothing to SVG's <rect>.
+// The closed subpath is the one SVG's <rect> stands for. An outline without width or
+// height is a line to X, but nothing to <rect>, so it stays a line here too.
 void SvgPicture::rectangle(int x, int y, int w, int h)
 {
     if (w == 0 || h == 0) {
         line(x, y, x + w, y + h);
         return;
     }
-    svg += "<rect";
-    attribute(" x", x, true);
-    attribute(" y", y, true);
-    attribute(" width", w, false);
-    attribute(" height", h, false);
-    svg += "/>\n";
+    moveTo(x, y);
+    svg += 'h';
+    number(w);
+    svg += 'v';
+    number(h);
+    svg += 'h';
+    number(-w);
+    svg += 'z';
 }
 
 void SvgPicture::fill(int x, int y, int w, int h, int colour)
@@ -183,6 +222,7 @@ void SvgPicture::text(int x, int y, const char* s)
 
 std::string SvgPicture::finish()
 {
+    endPath();
     svg += "</g>\n</svg>\n";
     return std::move(svg);
 }

@@ -1,6 +1,7 @@
 // ImageTarget: the two picture targets of the drawing primitives (DrawTarget.h),
 // used by Image.cpp for option -I and schematicSvg.
-// SvgPicture writes SVG elements as text, one per primitive (text stays text);
+// SvgPicture writes SVG elements as text: each run of lines and outlines one <path>,
+// each fill a <rect>, each text its box and a <text>;
 // PngPicture puts the pixels into a cairo image surface by the X server's own rules
 // (lines by its Bresenham walk, so that a picture and the window agree pixel for
 // pixel), leaves the text to cairo's fonts and writes the file with libpng.
@@ -51,9 +52,12 @@ private:
     int width, height;
     char fillText[5][8];          // "#RRGGBB" of the values
     char foregroundText[8], backgroundText[8];
+    bool pathOpen = false;        // the last element is a <path> whose d is still open
     void number(int v);           // v
     void half(int v);             // v + 0.5, the centre of pixel v
     void attribute(const char* name, int v, bool atCentre);
+    void moveTo(int x, int y);    // a new subpath of the open <path>
+    void endPath();               // ends the open <path>, if any
     void box(int x, int y, int w, int h, const char* colour);
 };
 

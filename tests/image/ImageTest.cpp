@@ -181,15 +181,43 @@ TEST(SvgPicture, elementsOnPixelCentresAndTextAsText)
     s.rectangle(2, 3, 0, 5);   // X draws it as a line; SVG would draw no <rect> at all
     const std::string svg = s.finish();
     EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"30\" height=\"20\"", 0), 0u);
-    EXPECT_NE(svg.find("<line x1=\"-2.5\" y1=\"0.5\" x2=\"4.5\" y2=\"7.5\"/>"), std::string::npos);
-    EXPECT_NE(svg.find("<rect x=\"1.5\" y=\"2.5\" width=\"3\" height=\"4\"/>"), std::string::npos);
+    EXPECT_NE(svg.find("<path d=\"M-2.5 0.5l7 7\"/>"), std::string::npos);
+    EXPECT_NE(svg.find("<path d=\"M1.5 2.5h3v4h-3z\"/>"), std::string::npos);
     EXPECT_NE(svg.find("<rect x=\"5\" y=\"6\" width=\"7\" height=\"8\" fill=\"#040404\" stroke=\"none\"/>"),
               std::string::npos);
     EXPECT_NE(svg.find("<rect x=\"1\" y=\"1\" width=\"24\" height=\"13\" fill=\"#FFFFFF\" stroke=\"none\"/>"),
               std::string::npos);
     EXPECT_NE(svg.find(">a&lt;&amp;&gt;</text>"), std::string::npos);
-    EXPECT_NE(svg.find("<line x1=\"2.5\" y1=\"3.5\" x2=\"2.5\" y2=\"8.5\"/>"), std::string::npos);
+    EXPECT_NE(svg.find("<path d=\"M2.5 3.5v5\"/>"), std::string::npos);
     EXPECT_EQ(svg.substr(svg.size() - 12), "</g>\n</svg>\n");
+}
+
+// Upright lines and outlines drawn one after another share a path; a slanted line, a
+// fill or a text ends it, so that what is drawn later still paints over it.
+TEST(SvgPicture, adjacentStrokesShareOnePathInDrawingOrder)
+{
+    SvgPicture s(30, 20, plainColours());
+    s.line(0, 0, 5, 0);
+    s.rectangle(1, 1, 2, 3);
+    s.line(3, 4, 3, 0);
+    s.line(0, 0, 2, 2);
+    s.line(1, 5, 4, 5);
+    s.fill(0, 6, 4, 4, ONE);
+    s.line(0, 9, 0, 9);
+    s.text(6, 18, "a");
+    s.line(6, 6, 9, 6);
+    const std::string svg = s.finish();
+    EXPECT_EQ(svg.substr(svg.find("<path")),
+              "<path d=\"M0.5 0.5h5M1.5 1.5h2v3h-2zM3.5 4.5v-4\"/>\n"
+              "<path d=\"M0.5 0.5l2 2\"/>\n"
+              "<path d=\"M1.5 5.5h3\"/>\n"
+              "<rect x=\"0\" y=\"6\" width=\"4\" height=\"4\" fill=\"#050505\" stroke=\"none\"/>\n"
+              "<path d=\"M0.5 9.5h0\"/>\n"
+              "<rect x=\"6\" y=\"7\" width=\"6\" height=\"13\" fill=\"#FFFFFF\" stroke=\"none\"/>\n"
+              "<text xml:space=\"preserve\" x=\"6\" y=\"18\" textLength=\"6\" lengthAdjust=\"spacingAndGlyphs\""
+              " fill=\"#000000\" stroke=\"none\">a</text>\n"
+              "<path d=\"M6.5 6.5h3\"/>\n"
+              "</g>\n</svg>\n");
 }
 
 TEST(SchematicSvg, beforeTheDisplayExistsTheBackgroundAlone)
@@ -197,7 +225,7 @@ TEST(SchematicSvg, beforeTheDisplayExistsTheBackgroundAlone)
     const std::string svg = schematicSvg();
     EXPECT_NE(svg.find("width=\"1025\" height=\"825\""), std::string::npos);
     EXPECT_NE(svg.find("<rect x=\"0\" y=\"0\" width=\"1025\" height=\"825\" fill=\"#FFFFFF\""), std::string::npos);
-    EXPECT_EQ(svg.find("<line"), std::string::npos);
+    EXPECT_EQ(svg.find("<path"), std::string::npos);
 }
 
 }  // namespace

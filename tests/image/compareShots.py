@@ -9,6 +9,8 @@ colour expected from the drawing order must be the colour of both images; and ou
 the text boxes (whose glyphs come from two different fonts) and the sub-window frame
 (which only the window draws) the two images must agree pixel for pixel.
 Exit status 0 when they agree, 1 with the first differences listed."""
+import math
+import re
 import subprocess
 import sys
 
@@ -32,6 +34,29 @@ def colour_at(image, x, y):
     return "#%02X%02X%02X" % (raw[k], raw[k + 1], raw[k + 2])
 
 
+# A subpath of a stroked path: its start, then an outline (h w v h h -w z) or a line
+# (h dx, v dy or l dx dy).
+SUBPATH = re.compile(r"M(-?[\d.]+) (-?[\d.]+)(?:h(-?\d+)v(-?\d+)h-?\d+z|h(-?\d+)|v(-?\d+)|l(-?\d+) (-?\d+))")
+
+
+def strokes(d, foreground):
+    """The outlines and lines of a path's d, in order; an error for anything else."""
+    drawn, end = [], 0
+    for m in SUBPATH.finditer(d):
+        if m.start() != end:
+            break
+        end = m.end()
+        x, y = math.floor(float(m[1])), math.floor(float(m[2]))   # the pixel whose centre it is
+        w, h, dx, dy, lx, ly = (int(v) if v else 0 for v in m.groups()[2:])
+        if m[3]:
+            drawn.append(("outline", x, y, w, h, foreground))
+        else:
+            drawn.append(("line", x, y, x + dx + lx, y + dy + ly, foreground))
+    if end != len(d):
+        raise ValueError("a path not made of outlines and lines: " + d[end:end + 40])
+    return drawn
+
+
 def elements(svg):
     """The drawing in order: ("fill", x, y, w, h, colour), ("outline", x, y, w, h),
     ("line", x0, y0, x1, y1), ("text", x, y, w, h) for the box of a text."""
@@ -40,13 +65,11 @@ def elements(svg):
     foreground = group.get("stroke")
     drawn = []
     for e in group:
-        a = {k: float(v) for k, v in e.attrib.items() if k in ("x", "y", "width", "height", "x1", "y1", "x2", "y2")}
-        if e.tag == SVG + "line":
-            drawn.append(("line", int(a["x1"]), int(a["y1"]), int(a["x2"]), int(a["y2"]), foreground))
+        a = {k: float(v) for k, v in e.attrib.items() if k in ("x", "y", "width", "height")}
+        if e.tag == SVG + "path":
+            drawn += strokes(e.get("d"), foreground)
         elif e.tag == SVG + "rect" and e.get("fill"):
             drawn.append(("fill", int(a["x"]), int(a["y"]), int(a["width"]), int(a["height"]), e.get("fill")))
-        elif e.tag == SVG + "rect":
-            drawn.append(("outline", int(a["x"]), int(a["y"]), int(a["width"]), int(a["height"]), foreground))
         elif e.tag == SVG + "text":
             box = drawn.pop()  # the text's box, drawn just before it
             drawn.append(("text",) + box[1:5] + (None,))
