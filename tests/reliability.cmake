@@ -41,6 +41,9 @@ foreach(case IN LISTS quorilWindowFaultCases)
         ${case} $<TARGET_FILE:faultCircuit> $<TARGET_FILE:windowCircuit> $<TARGET_FILE:destroyWindow>
         $<TARGET_FILE:vcdCheck> $<TARGET_FILE:bigCircuit>)
 endforeach()
+# Their bound is a time: alone on the machine, the rest of the suite does not stretch it.
+set_tests_properties(windowFault.bigSchematicEndsSoonAfterF10 windowFault.bigSchematicEndsSoonAfterDestroy
+    PROPERTIES RUN_SERIAL TRUE)
 
 if(NOT QUORIL_SANITIZE)
     find_program(QUORIL_VALGRIND valgrind)
