@@ -5,7 +5,8 @@
 // low 12 bits, and a clock that runs, steps one microinstruction and stops at a halt.
 //
 // One microinstruction is the four phases of the clock; Tick rises at the start of each
-// phase and falls within it (when the clock runs, 7 of its periods after the rise):
+// phase and falls within it (when the clock runs, 7 of its periods after the rise in
+// phase 3, which holds the longest carry, and about 1.4 in the others):
 //   phase 0, Tick falls   MIR := cstore[mpc]   (also when Reset is released)
 //   phase 1, start        A and B latches load the buses; ALU, shifter, N and Z settle
 //   phase 2, end          MAR := B bus (MAR bit)
@@ -34,28 +35,34 @@ static const unsigned char emptyControlStore[controlStoreWords * 4] = {};
 // An oscillator that regenerates its edges: the flip-flop osc is set while notOsc and
 // enable are ONE and cleared while either is ZERO (the XXX between changes nothing), so
 // the waveform never decays; it is held cleared while enable is ZERO. A counter on it
-// runs 0 .. 7 and is cleared at 8 and while enable is ZERO. The clock line is ONE for
-// the counts 1 .. 7: 7 oscillator periods from each rise of Tick (the ALU's longest
-// carry, after a MAR load, settles in 6) and about 1.5 to the next rise. Tick is that
-// line XOR the Tick key.
+// is cleared while enable is ZERO, at 8 in the long phase (phase 3) and at 2 in the
+// others. The clock line is ONE from the count 1 on: 7 oscillator periods from the rise
+// of Tick in phase 3 (the ALU's longest carry, after a MAR load, settles in 6), 1 period
+// and the clearing in the others (time for the buses after the MIR load; the rest of
+// the cycle is not timed by them), and about 1.5 periods to the next rise, long enough
+// for the run control to stop the clock after a MIR load. Tick is that line XOR the
+// Tick key.
 static void Stoppable_Clock(const SD& coord, const Signal& enable, const Signal& tickKey,
-                            const Signal& Tick)
+                            const Signal& longPhase, const Signal& Tick)
 {
-    Module(coord, "Stoppable_Clock", (enable, tickKey), Tick);
+    Module(coord, "Stoppable_Clock", (enable, tickKey, longPhase), Tick);
     Signal osc(1, "osc");
     Signal notOsc(1, "notOsc");
     Signal setOsc(1, "setOsc");
     Signal clearOsc(1, "clearOsc");
     Signal count(4, "count");
     Signal counting(1, "counting");
+    Signal shortEnd(1, "shortEnd");
     Signal line(1, "line");
     Dff(SD(coord, "aa", 0), (setOsc, Zero, Zero, clearOsc), osc);
     Not(SD(coord, "ab", 0), osc, notOsc);
     And(SD(coord, "ba", 0), (enable, notOsc), setOsc);
     Nand(SD(coord, "bb", 0), (enable, notOsc), clearOsc);
     Counter(SD(coord, "ac", 0), (counting, osc), count);
-    Iand(SD(coord, "bc", 0), enable, count[3], counting);
+    Iand(SD(coord, "bc", 0), count[1], longPhase, shortEnd);
+    Iand(SD(coord, "bc", 0), enable, (count[3], shortEnd), counting);
     // count[2] or count[1] or count[0]: never all ZERO between two counts above 0.
+    // At 2 outside the long phase the count is cleared, so the line falls with it.
     Or(SD(coord, "cc", 0), (count[2], count[1], count[0]), line);
     Xor(SD(coord, "cc", 0), (line, tickKey), Tick);
 }
@@ -142,7 +149,7 @@ void simnet()
     Switch(SD("iz", 0), RunKey, 'r', Zero, "");
     Pulser(SD("hz", 0), StepKey, 's', stepPulseLength, Zero);
     Run_Control(SD("mt-mu", 0), Reset, RunKey, StepKey, mirLoad, halted, enable);
-    Stoppable_Clock(SD("mw-mx", 0), enable, TickKey, Tick);
+    Stoppable_Clock(SD("mw-mx", 0), enable, TickKey, Ph[3], Tick);
     Four_Phase_Clock(SD("kw-ky", 0), Reset, Tick, Ph);
     wireProbe("ju", Ph[0]);
     wireProbe("jv", Ph[1]);
