@@ -22,9 +22,10 @@ static unsigned userColour(int r, int g, int b, unsigned fallback)
     return channel(r) << 16 | channel(g) << 8 | channel(b);
 }
 
-static unsigned specColour(const char* spec)
+// "#RRGGBB" as 0xRRGGBB.
+static unsigned hexColour(const char* name)
 {
-    return static_cast<unsigned>(std::strtoul(spec + 1, nullptr, 16));
+    return static_cast<unsigned>(std::strtoul(name + 1, nullptr, 16));
 }
 
 PictureColours pictureColours()
@@ -32,9 +33,9 @@ PictureColours pictureColours()
     PictureColours c;
     c.foreground = userColour(red_fg, green_fg, blue_fg, 0x000000);
     c.background = userColour(red_bg, green_bg, blue_bg, 0xFFFFFF);
-    const char* specs[5] = {bar_color_ZERO, bar_color_UNINITIALIZED, bar_color_XXX, bar_color_HIZ,
+    const char* names[5] = {bar_color_ZERO, bar_color_UNINITIALIZED, bar_color_XXX, bar_color_HIZ,
                             bar_color_ONE};
-    for (int v = 0; v < 5; v++) c.value[v] = specColour(specs[v]);
+    for (int v = 0; v < 5; v++) c.value[v] = hexColour(names[v]);
     return c;
 }
 
