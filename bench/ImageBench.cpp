@@ -3,49 +3,18 @@
 // as PNG (goal: under 100 ms) and as SVG (goal: under 50 ms), file writing included.
 // The run that brings the circuit there writes its probe lines; they go to /dev/null.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <string>
 
-#include "Image.h"
 #include "Ph2.h"
-#include "Ph4.h"
-#include "Ph5.h"
-#include "Sim.h"
-#include "cmdLine.h"
-
-void simnet();
+#include "datapathAfterOneCycle.h"
 
 namespace {
 
-// The circuit built and run once per process: headless, deepest level (E), names (5).
-void settleDatapath()
-{
-    static bool settled = false;
-    if (settled) return;
-    settled = true;
-    useXDisplay = 0;
-    std::snprintf(FunctionKeyString, sizeof FunctionKeyString, "5E");
-    scriptedKeys = "'////////";
-    const int savedErr = dup(2);
-    const int devNull = open("/dev/null", O_WRONLY);
-    dup2(devNull, 2);
-    simnet();
-    elaborateCircuit(true);
-    phaseFour = new PhaseFour;
-    phaseFive = new PhaseFive;
-    imageSizeWithoutWindow();
-    phaseFour->run();
-    dup2(savedErr, 2);
-    close(devNull);
-    close(savedErr);
-}
-
 void writePicture(benchmark::State& state, const char* extension)
 {
-    settleDatapath();
+    datapathAfterOneCycle("5E");   // deepest level (E), names (5)
     const std::string name = std::string("/tmp/quorilImageBench.") + extension;
     for (auto _ : state)
         if (!imageWriteFile(name.c_str())) state.SkipWithError("the picture could not be written");
